@@ -1,0 +1,85 @@
+// The app's private folder: whole files under plain names.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "util/namespace.h"
+
+namespace com::quarnel::util {
+
+// The base of every failure to store or to read back data.
+class DataError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+// A file could not be read, written or deleted.
+class IoError : public DataError {
+ public:
+  using DataError::DataError;
+};
+
+class FileNotFoundError : public IoError {
+ public:
+  using IoError::IoError;
+};
+
+// Every operation raises `IoError` when it fails, and for a name that is not a plain file name.
+class DataFolder {
+ public:
+  virtual ~DataFolder() = default;
+
+  // None when there is no such file.
+  virtual std::optional<std::string> Read(const std::string& name) const = 0;
+  // All or nothing: after a failure or a kill the old content is whole.
+  virtual void Write(const std::string& name, std::string_view content) = 0;
+  // False when there was no such file.
+  virtual bool Remove(const std::string& name) = 0;
+  virtual bool Exists(const std::string& name) const = 0;
+  virtual void Rename(const std::string& name, const std::string& newName) = 0;
+};
+
+// A folder on disk. Its files are readable by their owner only.
+class DiskFolder final : public DataFolder {
+ public:
+  // Creates the folder when it is missing; raises `IoError` when it cannot be written to.
+  explicit DiskFolder(std::string path);
+
+  const std::string& path() const { return path_; }
+
+  std::optional<std::string> Read(const std::string& name) const override;
+  void Write(const std::string& name, std::string_view content) override;
+  bool Remove(const std::string& name) override;
+  bool Exists(const std::string& name) const override;
+  void Rename(const std::string& name, const std::string& newName) override;
+
+ private:
+  std::string PathOf(const std::string& name) const;
+
+  std::string path_;
+};
+
+// A folder in memory, for tests and simulations.
+class MemoryFolder final : public DataFolder {
+ public:
+  std::optional<std::string> Read(const std::string& name) const override;
+  void Write(const std::string& name, std::string_view content) override;
+  bool Remove(const std::string& name) override;
+  bool Exists(const std::string& name) const override;
+  void Rename(const std::string& name, const std::string& newName) override;
+
+  // While set, every write fails as on a full disk.
+  bool isFull = false;
+
+ private:
+  std::map<std::string, std::string> files_;
+};
+
+// The whole file at `path`; none when there is no such file. Other failures raise `IoError`.
+std::optional<std::string> ReadFile(const std::string& path);
+
+}  // namespace com::quarnel::util

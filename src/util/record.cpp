@@ -1,0 +1,210 @@
+#include "util/record.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <utility>
+
+#include "util/json.h"
+
+namespace com::quarnel::util {
+namespace {
+
+// In a snapshot, a shared object carries a number, and every later use of it only that number.
+constexpr char kIdKey[] = "$id";
+constexpr char kReferenceKey[] = "$ref";
+
+// Peers written in JavaScript may send a whole number as 1e3 or 1000.0.
+std::optional<std::int64_t> WholeNumber(const Json& node) {
+  if (node.is_number_unsigned() && !std::in_range<std::int64_t>(node.get<std::uint64_t>())) {
+    return std::nullopt;
+  }
+  if (node.is_number_integer()) return node.get<std::int64_t>();
+  if (!node.is_number_float()) return std::nullopt;
+
+  constexpr double kLargestExact = 0x1p53;
+  const double number = node.get<double>();
+  if (number != std::trunc(number) || std::abs(number) > kLargestExact) return std::nullopt;
+  return static_cast<std::int64_t>(number);
+}
+
+}  // namespace
+
+struct Archive::Document {
+  struct SharedObject {
+    std::shared_ptr<void> object;
+    std::type_index type;
+  };
+
+  Dialect dialect;
+  bool isReading;
+  std::map<const void*, std::size_t> writtenIds;
+  std::map<std::int64_t, SharedObject> readObjects;
+};
+
+void Archive::Write(Root root, Json& document, Dialect dialect) {
+  Document state{.dialect = dialect, .isReading = false};
+  Archive archive(state, document, nullptr, {});
+  root(archive);
+}
+
+void Archive::Read(Root root, const Json& document, Dialect dialect) {
+  Document state{.dialect = dialect, .isReading = true};
+  Archive archive(state, const_cast<Json&>(document), nullptr, {});  // Reading changes no node.
+  root(archive);
+}
+
+bool Archive::IsReading() const { return document_->isReading; }
+
+Dialect Archive::dialect() const { return document_->dialect; }
+
+void Archive::Fail(std::string_view problem) const {
+  const std::string subject = parent_ ? fmt::format("\"{}\"", Path()) : "the document";
+  throw DecodeError(fmt::format("{} {}", subject, problem));
+}
+
+std::string Archive::Path() const {
+  if (!parent_) return {};
+  const std::string above = parent_->Path();
+  if (name_.empty()) return above + "[]";
+  return fmt::format("{}{}{}", above, above.empty() ? "" : ".", name_);
+}
+
+void Archive::Visit(bool& value) {
+  if (!IsReading()) {
+    *node_ = value;
+  } else if (Holds(node_->is_boolean(), "true or false")) {
+    value = node_->get<bool>();
+  }
+}
+
+void Archive::Visit(std::vector<bool>::reference bit) {
+  bool value = bit;
+  Visit(value);
+  if (IsReading()) bit = value;
+}
+
+void Archive::Visit(std::int64_t& value) {
+  if (!IsReading()) {
+    *node_ = value;
+  } else if (const auto number = WholeNumber(*node_); Holds(number.has_value(), "an integer")) {
+    value = *number;
+  }
+}
+
+void Archive::Visit(int& value) {
+  std::int64_t wide = value;
+  Visit(wide);
+  if (!std::in_range<int>(wide)) Fail("is out of range");
+  if (IsReading()) value = static_cast<int>(wide);
+}
+
+void Archive::Visit(double& value) {
+  if (!IsReading()) {
+    *node_ = value;
+  } else if (Holds(node_->is_number(), "a number")) {
+    value = node_->get<double>();
+  }
+}
+
+void Archive::Visit(float& value) {
+  double wide = value;
+  Visit(wide);
+  if (!IsReading()) return;
+  if (std::abs(wide) > std::numeric_limits<float>::max()) Fail("is out of range");
+  value = static_cast<float>(wide);
+}
+
+void Archive::Visit(std::string& value) {
+  if (!IsReading()) {
+    *node_ = value;
+  } else if (Holds(node_->is_string(), "a text")) {
+    value = node_->get<std::string>();
+  }
+}
+
+void Archive::VisitMissingText() {
+  if (!IsReading() && dialect() == Dialect::Wire) *node_ = "";
+}
+
+std::optional<Archive> Archive::Field(std::string_view name) {
+  const std::string key(name);
+  if (!IsReading()) return Archive(*document_, (*node_)[key], this, name);
+
+  if (dialect() == Dialect::Settings) listedFields_.push_back(name);
+  const auto field = node_->find(key);
+  if (field != node_->end()) return Archive(*document_, *field, this, name);
+  if (dialect() == Dialect::Snapshot) Fail(fmt::format("lacks \"{}\"", name));
+  return std::nullopt;
+}
+
+Archive Archive::Element(std::size_t index) { return {*document_, (*node_)[index], this, {}}; }
+
+bool Archive::BeginObject() {
+  if (IsReading()) return Holds(node_->is_object(), "an object");
+  if (IsNull()) *node_ = Json::object();
+  return true;
+}
+
+void Archive::EndObject() const {
+  if (!IsReading() || dialect() != Dialect::Settings) return;
+  for (const auto& field : node_->items()) {
+    if (std::ranges::find(listedFields_, field.key()) == listedFields_.end()) {
+      Fail(fmt::format("has the unknown key {}", DumpJson(field.key())));
+    }
+  }
+}
+
+std::optional<std::size_t> Archive::BeginArray(std::size_t sizeToWrite) {
+  if (!IsReading()) *node_ = Json::array_t(sizeToWrite);
+  if (!Holds(node_->is_array(), "an array")) return std::nullopt;
+  return node_->size();
+}
+
+bool Archive::Holds(bool isExpectedKind, std::string_view kind) const {
+  if (isExpectedKind) return true;
+  if (IsNull() && parent_ && dialect() != Dialect::Snapshot) return false;
+  Fail(fmt::format("must be {}", kind));
+}
+
+bool Archive::IsNull() const { return node_->is_null(); }
+
+bool Archive::WriteReference(const void* object) {
+  if (dialect() != Dialect::Snapshot) return false;
+  auto& ids = document_->writtenIds;
+  const auto [entry, isNew] = ids.try_emplace(object, ids.size());
+  (*node_)[isNew ? kIdKey : kReferenceKey] = entry->second;
+  return !isNew;
+}
+
+std::shared_ptr<void> Archive::ReadReference(std::type_index type) const {
+  if (dialect() != Dialect::Snapshot || !node_->contains(kReferenceKey)) return nullptr;
+  const auto& objects = document_->readObjects;
+  const std::optional<std::int64_t> id = WholeNumber(node_->at(kReferenceKey));
+  const auto known = id ? objects.find(*id) : objects.end();
+  if (known == objects.end() || known->second.type != type) Fail("refers to no such object");
+  return known->second.object;
+}
+
+void Archive::RememberShared(std::shared_ptr<void> object, std::type_index type) {
+  if (dialect() != Dialect::Snapshot) return;
+  std::int64_t id = 0;
+  (*this)(kIdKey, id);
+  const Document::SharedObject shared{std::move(object), type};
+  if (!document_->readObjects.emplace(id, shared).second) Fail("repeats an object's number");
+}
+
+std::string EncodeJson(Archive::Root root, Dialect dialect) {
+  Json document;
+  Archive::Write(root, document, dialect);
+  return DumpJson(document);
+}
+
+void DecodeJson(Archive::Root root, std::string_view text, Dialect dialect) {
+  Archive::Read(root, ParseJson(text), dialect);
+}
+
+}  // namespace com::quarnel::util

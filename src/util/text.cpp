@@ -1,0 +1,77 @@
+#include "util/text.h"
+
+#include <fmt/core.h>
+#include <utf8proc.h>
+
+#include <array>
+
+namespace com::quarnel::util {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+bool IsUnreserved(char byte) {
+  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+         (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' || byte == '~';
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string codePoints;
+  while (!text.empty()) {
+    utf8proc_int32_t codePoint = 0;
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    const utf8proc_ssize_t length = utf8proc_iterate(bytes, std::ssize(text), &codePoint);
+    codePoints.push_back(length > 0 ? static_cast<char32_t>(codePoint) : kReplacementCharacter);
+    text.remove_prefix(length > 0 ? length : 1);
+  }
+  return codePoints;
+}
+
+std::string EncodeUtf8(std::u32string_view codePoints) {
+  std::string text;
+  for (const char32_t codePoint : codePoints) {
+    std::array<utf8proc_uint8_t, 4> bytes{};
+    const auto length = utf8proc_encode_char(static_cast<int>(codePoint), bytes.data());
+    text.append(bytes.begin(), bytes.begin() + length);
+  }
+  return text;
+}
+
+std::vector<std::u32string_view> SplitCharacters(std::u32string_view codePoints) {
+  std::vector<std::u32string_view> characters;
+  utf8proc_int32_t state = 0;
+  std::size_t start = 0;
+  for (std::size_t end = 1; end <= codePoints.size(); ++end) {
+    if (end == codePoints.size() ||
+        utf8proc_grapheme_break_stateful(static_cast<int>(codePoints[end - 1]),
+                                         static_cast<int>(codePoints[end]), &state)) {
+      characters.push_back(codePoints.substr(start, end - start));
+      start = end;
+    }
+  }
+  return characters;
+}
+
+std::string ToLower(std::string_view text) {
+  std::u32string codePoints = DecodeUtf8(text);
+  for (char32_t& codePoint : codePoints) codePoint = utf8proc_tolower(static_cast<int>(codePoint));
+  return EncodeUtf8(codePoints);
+}
+
+std::string PercentEncode(std::string_view text) {
+  // "." and ".." would move along the path.
+  const bool isOnlyDots = text.find_first_not_of('.') == text.npos;
+  std::string encoded;
+  for (const char byte : text) {
+    if (IsUnreserved(byte) && !isOnlyDots) {
+      encoded += byte;
+    } else {
+      encoded += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+  }
+  return encoded;
+}
+
+}  // namespace com::quarnel::util
