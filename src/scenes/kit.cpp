@@ -1,8 +1,11 @@
 #include "scenes/kit.h"
 
+#include "services/sound_controller.h"
+
 namespace scenes {
 namespace {
 
+using com::quarnel::cardgames::views::OnClickPlaySound;
 using engine::Button;
 using engine::Image;
 using engine::Text;
@@ -90,7 +93,9 @@ Text& AddText(Object& parent, std::string name, const Place& place, std::string 
 
 Button& AddBlankButton(Object& parent, std::string name, const Place& place,
                        const theme::ButtonLook& look) {
-  return AddSurface(parent, std::move(name), place, look.surface).object().Add<Button>();
+  Object& object = AddSurface(parent, std::move(name), place, look.surface).object();
+  object.Add<OnClickPlaySound>();
+  return object.Add<Button>();
 }
 
 Button& AddButton(Object& parent, std::string name, const Place& place, std::string label,
@@ -130,6 +135,7 @@ engine::Slider& AddSlider(Object& parent, std::string name, const Place& place) 
 engine::Toggle& AddToggle(Object& parent, std::string name, const Place& place, std::string label) {
   Object& object = AddSurface(parent, std::move(name), place, theme::kPlainButton.surface).object();
   auto& toggle = object.Add<engine::Toggle>();
+  object.Add<OnClickPlaySound>();
   toggle.checkmark = &AddSurface(object, "checkmark", Fill(), kToggleRing).object();
   AddText(object, "Label", Fill(kLabelMargin, 0, kLabelMargin, 0), std::move(label));
   return toggle;

@@ -1,0 +1,61 @@
+#include "scenes/services.h"
+
+#include <fmt/core.h>
+
+#include "services/resource_controller.h"
+#include "services/sound_controller.h"
+
+namespace scenes {
+namespace {
+
+using engine::Object;
+using engine::Sprite;
+
+constexpr int kCardCount = 32;
+constexpr int kAvatarCount = 12;
+
+Sound SoundNamed(const std::string& name) { return {name, "sounds/" + name + ".wav"}; }
+
+void AddSounds(Object& scene) {
+  auto& controller = scene.AddChild("soundController").Add<SoundController>();
+  for (const char* effect :
+       {"dealCard", "playCard", "takeCard", "blindBet", "takeChips", "button", "uiButtonClick"}) {
+    controller.sounds.push_back(SoundNamed(effect));
+  }
+  controller.sounds.emplace_back(SoundNamed("theme")).isLoop = true;
+  controller.uiSound = SoundNamed("uiButtonClick");
+  controller.Init();
+}
+
+void AddFlags(ResourceController& resources) {
+  const auto add = [&resources](const std::string& code) {
+    resources.countryFlagSprites.push_back(Sprite::FromAsset("flags/square/" + code + ".png"));
+    resources.countryRectFlagSprites.push_back(Sprite::FromAsset("flags/rect/" + code + ".png"));
+  };
+  const com::quarnel::country::ISO_36ISO_3661_1_ALPHAl_2 table(
+      ResourceController::kCountryResource);
+  add(ResourceController::COUNTRY_UNKNOWN);
+  for (const auto& country : table.countryNameCodes) add(country.Code);
+}
+
+void AddResources(Object& scene) {
+  auto& resources = scene.AddChild("resourceController").Add<ResourceController>();
+  resources.dontDestroyOnLoad = true;
+  for (int rawValue = 1; rawValue <= kCardCount; ++rawValue) {
+    resources.cardSprites.push_back(Sprite::FromAsset(fmt::format("cards/{}.svg", rawValue)));
+  }
+  resources.cardSprites.push_back(Sprite::FromAsset("cards/back.svg"));
+  for (int avatar = 0; avatar < kAvatarCount; ++avatar) {
+    resources.avatarSprites.push_back(Sprite::FromAsset(fmt::format("avatars/{}.svg", avatar)));
+  }
+  AddFlags(resources);
+}
+
+}  // namespace
+
+void AddServices(Object& scene) {
+  AddSounds(scene);
+  AddResources(scene);
+}
+
+}  // namespace scenes
