@@ -14,6 +14,7 @@ Configuration Configuration::Parse(std::string_view json) {
 void Configuration::Fields(util::Archive& field) {
   field("lobby", lobby);
   field("switchesAddress", switchesAddress);
+  field("probeAddress", probeAddress);
   field("store", store);
   field("ads", ads);
   field("facebook", facebook);

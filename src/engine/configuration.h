@@ -61,6 +61,7 @@ struct Configuration {
 
   Lobby lobby;
   std::string switchesAddress;  // Of the remote feature switches; empty for none.
+  std::string probeAddress;     // A public web site, for the connectivity diagnostic.
   Store store;
   Ads ads;
   Facebook facebook;

@@ -20,6 +20,8 @@ Runtime::Runtime(Setup setup)
     : environment_(std::move(setup.dataFolder), setup.seed),
       ports_(setup.ports),
       configuration_(std::move(setup.configuration)),
+      sockets_(ports_.webSockets,
+               {.version = static_cast<EngineIoVersion>(configuration_.lobby.engineIoVersion)}),
       camera_{setup.screenSize} {
   if (!ports_.device) throw std::logic_error("a runtime needs a device");
   environment_.Single<CurrentRuntime>().runtime = this;
@@ -90,6 +92,7 @@ void Runtime::Handle(const FocusChange& change) {
 
 void Runtime::RunGame() {
   stage_.StartNewcomers();
+  PollPorts();
   stage_.Update();
   routines_.ResumeDue();
   routines_.FreeEnded();
@@ -97,6 +100,12 @@ void Runtime::RunGame() {
   stage_.FreeDestroyed();
   if (sceneRequest_ && sceneRequest_->frame <= clock_.frame) SwitchScene();
   Settle();
+}
+
+void Runtime::PollPorts() {
+  sockets_.Poll(clock_.realTime);
+  http().Poll();
+  facebook().Poll();
 }
 
 // Brings all that this frame added or changed into the state in which it is to be seen.

@@ -10,7 +10,9 @@
 
 #include "engine/configuration.h"
 #include "engine/input.h"
+#include "engine/net/socket.h"
 #include "engine/painter.h"
+#include "engine/ports/absent.h"
 #include "engine/ports/ports.h"
 #include "engine/stage.h"
 #include "engine/tween.h"
@@ -81,6 +83,9 @@ class Runtime {
   Input& input() { return input_; }
   const Ports& ports() const { return ports_; }
   Device& device() const { return *ports_.device; }
+  SocketManager& sockets() { return sockets_; }
+  HttpPort& http() { return ports_.http ? *ports_.http : absentHttp_; }
+  Facebook& facebook() { return ports_.facebook ? *ports_.facebook : absentFacebook_; }
   const Configuration& configuration() const { return configuration_; }
   util::Environment& environment() { return environment_; }
 
@@ -108,6 +113,7 @@ class Runtime {
 
   void AdvanceGameTime(double elapsed);
   void RunGame();
+  void PollPorts();
   void Settle();
   void RequestScene(const std::string& name, std::int64_t frame);
   void SwitchScene();
@@ -117,6 +123,9 @@ class Runtime {
   util::Environment environment_;
   Ports ports_;
   Configuration configuration_;
+  SocketManager sockets_;
+  AbsentHttp absentHttp_;
+  AbsentFacebook absentFacebook_;
   Clock clock_;
   Camera camera_;
   Routines routines_{clock_};

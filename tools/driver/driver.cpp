@@ -33,6 +33,9 @@ Driver::Driver(engine::Runtime::Setup setup) : runtime_(WithFakes(std::move(setu
 engine::Runtime::Setup Driver::WithFakes(engine::Runtime::Setup setup) {
   if (!setup.ports.device) setup.ports.device = &device;
   if (!setup.ports.audio) setup.ports.audio = &audio;
+  if (!setup.ports.webSockets) setup.ports.webSockets = &network;
+  if (!setup.ports.http) setup.ports.http = &http;
+  if (!setup.ports.facebook) setup.ports.facebook = &facebook;
   return setup;
 }
 

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "driver/fake_device.h"
+#include "driver/net/memory_web_sockets.h"
+#include "driver/net/scripted_facebook.h"
+#include "driver/net/scripted_http.h"
 #include "engine/runtime.h"
 
 namespace driver {
@@ -75,6 +78,9 @@ class Driver {
 
   FakeDevice device;
   FakeAudio audio;
+  MemoryWebSockets network;
+  ScriptedHttp http;
+  ScriptedFacebook facebook;
   double frameTime = 1.0 / 60;
   // Runs before each frame: the place to move on a server, or other apps.
   std::function<void(double elapsed)> beforeFrame;

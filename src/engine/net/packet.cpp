@@ -1,0 +1,101 @@
+#include "engine/net/packet.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "util/json.h"
+
+namespace engine {
+namespace {
+
+using Type = Packet::Type;
+using util::DecodeError;
+
+struct Prefix {
+  Type type;
+  std::string_view text;
+};
+
+// Socket.IO's packets travel inside Engine.IO's packet 4, "message".
+constexpr char kMessage = '4';
+constexpr Prefix kPrefixes[] = {
+    {Type::Open, "0"}, {Type::Close, "1"},        {Type::Ping, "2"},        {Type::Pong, "3"},
+    {Type::Noop, "6"}, {Type::Connect, "40"},     {Type::Disconnect, "41"}, {Type::Event, "42"},
+    {Type::Ack, "43"}, {Type::ConnectError, "44"}};
+
+const Prefix& TakePrefix(std::string_view& text) {
+  for (const Prefix& prefix : kPrefixes) {
+    if (!text.starts_with(prefix.text)) continue;
+    text.remove_prefix(prefix.text.size());
+    return prefix;
+  }
+  throw DecodeError("the packet is of an unknown type");
+}
+
+std::string TakeNamespace(std::string_view& text) {
+  if (!text.starts_with('/')) return kRootNamespace;
+  const std::string_view name = text.substr(0, text.find(','));
+  text.remove_prefix(std::min(name.size() + 1, text.size()));
+  return std::string(name);
+}
+
+std::optional<std::int64_t> TakeAckId(std::string_view& text) {
+  const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
+  if (digits.empty()) return std::nullopt;
+  std::int64_t id = 0;
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), id).ec != std::errc{}) {
+    throw DecodeError("the packet's number is out of range");
+  }
+  text.remove_prefix(digits.size());
+  return id;
+}
+
+std::string TakeEventName(util::Json& list) {
+  if (list.empty() || !list.front().is_string()) throw DecodeError("the event has no name");
+  std::string name = list.front().get<std::string>();
+  list.erase(list.begin());
+  return name;
+}
+
+void DecodeCall(std::string_view text, Packet& packet) {
+  packet.ackId = TakeAckId(text);
+  if (packet.type == Type::Ack && !packet.ackId) {
+    throw DecodeError("the acknowledgement has no number");
+  }
+  util::Json list = util::ParseJson(text);
+  if (!list.is_array()) throw DecodeError("the packet's arguments are not a list");
+  if (packet.type == Type::Event) packet.event = TakeEventName(list);
+  packet.data = util::DumpJson(list);
+}
+
+// The arguments' array with the event's name put in front.
+std::string EventList(const Packet& packet) {
+  const std::string head = '[' + util::DumpJson(packet.event);
+  const bool hasArguments = !packet.data.empty() && packet.data != "[]";
+  return hasArguments ? head + ',' + packet.data.substr(1) : head + ']';
+}
+
+}  // namespace
+
+std::string EncodePacket(const Packet& packet) {
+  std::string text(std::ranges::find(kPrefixes, packet.type, &Prefix::type)->text);
+  if (text.front() == kMessage && packet.nameSpace != kRootNamespace) {
+    text += packet.nameSpace + ',';
+  }
+  if (packet.ackId) text += std::to_string(*packet.ackId);
+  return text + (packet.type == Type::Event ? EventList(packet) : packet.data);
+}
+
+Packet DecodePacket(std::string_view text) {
+  const Prefix& prefix = TakePrefix(text);
+  Packet packet{.type = prefix.type};
+  if (prefix.text.front() == kMessage) packet.nameSpace = TakeNamespace(text);
+  if (packet.type == Type::Event || packet.type == Type::Ack) {
+    DecodeCall(text, packet);
+  } else {
+    packet.data = text;
+  }
+  return packet;
+}
+
+}  // namespace engine

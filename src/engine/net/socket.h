@@ -1,0 +1,183 @@
+// A Socket.IO client: `SocketManager` keeps one `Socket` for each server address.
+//
+// Handlers run only inside `SocketManager::Poll`, and hear of at most one event or acknowledgement
+// in each call. Packets that cannot be read are logged and dropped.
+//
+// The connection events, in their order:
+//
+//   the first attempt succeeds     Connect
+//   the first attempt fails        (ConnectTimeout,) ConnectError
+//   the connection is lost         Disconnect
+//   a later attempt starts         ReconnectAttempt, Reconnecting
+//   a later attempt succeeds       Connect, Reconnect
+//   a later attempt fails          (ConnectTimeout,) ReconnectError
+//   and was the last one allowed   ReconnectFailed
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/packet.h"
+#include "engine/net/server_address.h"
+#include "engine/net/web_socket.h"
+#include "util/lifetime.h"
+
+namespace engine {
+
+enum class ConnectionEvent {
+  Connect,
+  ConnectTimeout,
+  ReconnectAttempt,
+  ReconnectFailed,
+  Disconnect,
+  Reconnect,
+  Reconnecting,
+  ConnectError,
+  ReconnectError,
+};
+
+struct ConnectionInfo {
+  int attempt = 0;    // Counts from 1 in each run of reconnection attempts.
+  std::string error;  // The cause, with `Disconnect`, `ConnectError` and `ReconnectError`.
+};
+
+// Times are real seconds.
+struct SocketOptions {
+  EngineIoVersion version = EngineIoVersion::V4;
+  double connectTimeout = 10;
+  double reconnectionDelay = 2;
+  int reconnectionAttempts = 100;
+};
+
+class SocketManager;
+
+class Socket {
+ public:
+  // Receives the arguments of an event or acknowledgement as the text of a JSON array.
+  using Handler = std::function<void(const std::string& arguments)>;
+  using ConnectionHandler = std::function<void(const ConnectionInfo&)>;
+
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+
+  const std::string& address() const { return address_; }
+  bool IsConnected() const { return state_ == State::Connected; }
+
+  // Sends an event with one JSON argument. While not connected it is dropped, with a warning and
+  // the result false: a move kept until after a reconnection would be stale. An acknowledgement
+  // still owed when the connection is lost never comes.
+  bool Emit(std::string_view event, std::string_view json, Handler onAck = {});
+
+  // Each owner has at most one handler for an event, which ends with the owner's life.
+  void On(std::string_view event, const util::Lifetime& owner, Handler handler);
+  void Off(std::string_view event, const util::Lifetime& owner);
+
+  // A connection event has one handler: this replaces the earlier one, whoever set it.
+  void On(ConnectionEvent event, const util::Lifetime& owner, ConnectionHandler handler);
+  // Removes those that are still the owner's.
+  void OffConnectionEvents(const util::Lifetime& owner);
+
+  // Starts a new run of attempts after `delay` real seconds, even with automatic reconnection off.
+  // An `attemptLimit` of 0 stands for the usual one. Does nothing while connected.
+  void Reconnect(double delay = 0, int attemptLimit = 0);
+
+ private:
+  friend class SocketManager;
+
+  enum class State { Waiting, Connecting, Connected, GaveUp };
+
+  struct Subscription {
+    std::string event;
+    util::Lifetime::Token owner;
+    Handler handler;
+  };
+
+  struct ConnectionSubscription {
+    util::Lifetime::Token owner;
+    ConnectionHandler handler;
+  };
+
+  Socket(SocketManager& manager, std::string address);
+
+  bool HasHandshake() const { return longestSilence_ > 0; }
+
+  // socket_connection.cpp
+  // True when a message was handed over, after which the rest waits for the next frame.
+  bool Poll();
+  void PingIfDue();
+  void OnDeadline();
+  void StartAttempt();
+  void OnHandshake(const Handshake& handshake);
+  void OnJoined();
+  void LoseLink(const std::string& cause);
+  void WaitToRetry(double delay);
+  void Raise(ConnectionEvent event, const ConnectionInfo& info);
+
+  // socket_messages.cpp
+  bool Receive(const std::string& text);
+  bool Handle(const Packet& packet);
+  void Control(const Packet& packet);
+  void DeliverEvent(const Packet& packet);
+  void DeliverAck(const Packet& packet);
+  void Send(const Packet& packet);
+
+  SocketManager& manager_;
+  std::string address_;
+  std::optional<ServerAddress> server_;
+  std::unique_ptr<WebSocket> link_;
+  State state_ = State::Waiting;
+
+  bool isFirstAttempt_ = true;
+  bool isReconnectionRequested_ = false;
+  int attempt_ = 0;
+  int attemptLimit_;
+  // When the next attempt starts, the present one has taken too long, or the server counts as gone.
+  double deadline_ = 0;
+  double pingInterval_ = 0;
+  double longestSilence_ = 0;
+  double nextPing_ = 0;
+
+  std::int64_t nextAckId_ = 0;
+  std::map<std::int64_t, Handler> awaitedAcks_;
+  std::vector<std::shared_ptr<Subscription>> subscriptions_;
+  std::map<ConnectionEvent, ConnectionSubscription> connectionHandlers_;
+};
+
+class SocketManager {
+ public:
+  // Without a port there is no network, and every attempt fails.
+  explicit SocketManager(WebSocketPort* port, SocketOptions options = {})
+      : port_(port), options_(options) {}
+  SocketManager(const SocketManager&) = delete;
+  SocketManager& operator=(const SocketManager&) = delete;
+
+  // The address's socket, which lives as long as the manager. A new one starts to connect in the
+  // next `Poll`; a known one is asked to `Reconnect`.
+  Socket& Connect(const std::string& address);
+  // Null before the first `Connect` for that address.
+  Socket* GetSocket(std::string_view address) const;
+
+  // While off, sockets that lost their connection wait; they go on trying when it is on again.
+  bool IsAutoReconnecting() const { return isAutoReconnecting_; }
+  void SetAutoReconnecting(bool isOn) { isAutoReconnecting_ = isOn; }
+
+  // Once a frame. `now` is in real seconds.
+  void Poll(double now);
+
+ private:
+  friend class Socket;
+
+  WebSocketPort* port_;
+  SocketOptions options_;
+  bool isAutoReconnecting_ = true;
+  double now_ = 0;
+  std::vector<std::unique_ptr<Socket>> sockets_;
+  std::size_t nextToPoll_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+// The sockets' lives: attempts, heartbeats and reconnection.
+#include <algorithm>
+#include <utility>
+
+#include "engine/net/socket.h"
+
+namespace engine {
+namespace {
+
+constexpr double kMillisecond = 0.001;
+
+}  // namespace
+
+Socket& SocketManager::Connect(const std::string& address) {
+  if (Socket* known = GetSocket(address)) {
+    known->Reconnect();
+    return *known;
+  }
+  return *sockets_.emplace_back(new Socket(*this, address));
+}
+
+Socket* SocketManager::GetSocket(std::string_view address) const {
+  const auto found = std::ranges::find(sockets_, address, &Socket::address);
+  return found == sockets_.end() ? nullptr : found->get();
+}
+
+// The sockets take turns, so that a busy one cannot starve another. Handlers may add sockets.
+void SocketManager::Poll(double now) {
+  now_ = now;
+  for (std::size_t left = sockets_.size(); left > 0; --left) {
+    if (sockets_[nextToPoll_++ % sockets_.size()]->Poll()) return;
+  }
+}
+
+Socket::Socket(SocketManager& manager, std::string address)
+    : manager_(manager),
+      address_(std::move(address)),
+      server_(ParseServerAddress(address_, manager.options_.version)),
+      attemptLimit_(manager.options_.reconnectionAttempts) {}
+
+void Socket::Reconnect(double delay, int attemptLimit) {
+  if (IsConnected()) return;
+  isReconnectionRequested_ = true;
+  attemptLimit_ = attemptLimit > 0 ? attemptLimit : manager_.options_.reconnectionAttempts;
+  if (state_ == State::Connecting) {
+    attempt_ = isFirstAttempt_ ? 0 : 1;  // The attempt under way opens the new run.
+  } else {
+    attempt_ = 0;
+    WaitToRetry(delay);
+  }
+}
+
+// What has arrived is read before any time limit is applied: after a long frame it may be old.
+bool Socket::Poll() {
+  while (const std::optional<WebSocketEvent> event = link_ ? link_->Poll() : std::nullopt) {
+    if (event->kind == WebSocketEvent::Kind::Closed) LoseLink(event->text);
+    if (event->kind == WebSocketEvent::Kind::Message && Receive(event->text)) {
+      PingIfDue();
+      return true;
+    }
+  }
+  PingIfDue();
+  if (manager_.now_ >= deadline_) OnDeadline();
+  return false;
+}
+
+// In Engine.IO 3 the pings are the client's task.
+void Socket::PingIfDue() {
+  const bool isPinging = IsConnected() && manager_.options_.version == EngineIoVersion::V3;
+  if (!isPinging || manager_.now_ < nextPing_) return;
+  nextPing_ = manager_.now_ + pingInterval_;
+  Send({.type = Packet::Type::Ping});
+}
+
+void Socket::OnDeadline() {
+  switch (state_) {
+    case State::Waiting:
+      if (isFirstAttempt_ || isReconnectionRequested_ || manager_.isAutoReconnecting_) {
+        StartAttempt();
+      }
+      break;
+    case State::Connecting:
+      Raise(ConnectionEvent::ConnectTimeout, {attempt_});
+      LoseLink("the connection timed out");
+      break;
+    case State::Connected:
+      LoseLink("the server stopped answering");
+      break;
+    case State::GaveUp:
+      break;
+  }
+}
+
+void Socket::StartAttempt() {
+  state_ = State::Connecting;
+  deadline_ = manager_.now_ + manager_.options_.connectTimeout;
+  if (!isFirstAttempt_) {
+    const ConnectionInfo info{++attempt_};
+    Raise(ConnectionEvent::ReconnectAttempt, info);
+    Raise(ConnectionEvent::Reconnecting, info);
+  }
+  if (!server_) return LoseLink("the server's address is not valid");
+  if (!manager_.port_) return LoseLink("there is no network");
+  link_ = manager_.port_->Open(server_->link);
+}
+
+void Socket::OnHandshake(const Handshake& handshake) {
+  if (handshake.pingInterval <= 0 || handshake.pingTimeout <= 0) {
+    throw util::DecodeError("the heartbeat times are not positive");
+  }
+  pingInterval_ = handshake.pingInterval * kMillisecond;
+  longestSilence_ = pingInterval_ + handshake.pingTimeout * kMillisecond;
+  nextPing_ = manager_.now_ + pingInterval_;
+  deadline_ = manager_.now_ + manager_.options_.connectTimeout;
+
+  const bool joinsUnasked =
+      manager_.options_.version == EngineIoVersion::V3 && server_->nameSpace == kRootNamespace;
+  if (!joinsUnasked) Send({.type = Packet::Type::Connect, .nameSpace = server_->nameSpace});
+}
+
+void Socket::OnJoined() {
+  const bool isReconnection = !std::exchange(isFirstAttempt_, false);
+  const ConnectionInfo info{std::exchange(attempt_, 0)};
+  state_ = State::Connected;
+  deadline_ = manager_.now_ + longestSilence_;
+  isReconnectionRequested_ = false;
+  attemptLimit_ = manager_.options_.reconnectionAttempts;
+  Raise(ConnectionEvent::Connect, info);
+  if (isReconnection) Raise(ConnectionEvent::Reconnect, info);
+}
+
+// The state is settled before the handlers run, as they may ask for a reconnection.
+void Socket::LoseLink(const std::string& cause) {
+  const ConnectionEvent event = IsConnected()     ? ConnectionEvent::Disconnect
+                                : isFirstAttempt_ ? ConnectionEvent::ConnectError
+                                                  : ConnectionEvent::ReconnectError;
+  const ConnectionInfo info{attempt_, cause};
+  link_.reset();
+  awaitedAcks_.clear();
+  longestSilence_ = 0;
+  isFirstAttempt_ = false;
+  WaitToRetry(manager_.options_.reconnectionDelay);
+  if (attempt_ >= attemptLimit_) state_ = State::GaveUp;
+
+  Raise(event, info);
+  if (state_ == State::GaveUp) Raise(ConnectionEvent::ReconnectFailed, info);
+}
+
+void Socket::WaitToRetry(double delay) {
+  state_ = State::Waiting;
+  deadline_ = manager_.now_ + delay;
+}
+
+void Socket::Raise(ConnectionEvent event, const ConnectionInfo& info) {
+  const ConnectionSubscription& subscription = connectionHandlers_[event];
+  if (!subscription.owner.expired()) util::Invoke(subscription.handler, info);
+}
+
+}  // namespace engine

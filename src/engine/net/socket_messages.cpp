@@ -1,0 +1,117 @@
+// What travels over a socket: events, acknowledgements and the packets that steer the connection.
+#include "engine/net/socket.h"
+#include "util/log.h"
+
+namespace engine {
+namespace {
+
+using Type = Packet::Type;
+
+bool IsOwnedBy(const util::Lifetime::Token& token, const util::Lifetime& owner) {
+  return token.lock() == owner.token().lock();
+}
+
+// Socket.IO 2 refuses with a JSON text, later versions with an object that has a message.
+std::string Refusal(const Packet& packet) {
+  constexpr std::size_t kLongestReason = 200;
+  return "the server refused the connection: " + packet.data.substr(0, kLongestReason);
+}
+
+}  // namespace
+
+bool Socket::Emit(std::string_view event, std::string_view json, Handler onAck) {
+  if (!IsConnected()) {
+    util::LogWarning("{} was not sent: the socket is not connected", event);
+    return false;
+  }
+  Packet packet{.type = Type::Event,
+                .nameSpace = server_->nameSpace,
+                .event = std::string(event),
+                .data = fmt::format("[{}]", json)};
+  if (onAck) {
+    packet.ackId = nextAckId_++;
+    awaitedAcks_[*packet.ackId] = std::move(onAck);
+  }
+  Send(packet);
+  return true;
+}
+
+void Socket::On(std::string_view event, const util::Lifetime& owner, Handler handler) {
+  Off(event, owner);
+  subscriptions_.push_back(std::make_shared<Subscription>(
+      Subscription{std::string(event), owner.token(), std::move(handler)}));
+}
+
+void Socket::Off(std::string_view event, const util::Lifetime& owner) {
+  for (const auto& entry : subscriptions_) {
+    if (entry->event == event && IsOwnedBy(entry->owner, owner)) entry->owner.reset();
+  }
+  std::erase_if(subscriptions_, [](const auto& entry) { return entry->owner.expired(); });
+}
+
+void Socket::On(ConnectionEvent event, const util::Lifetime& owner, ConnectionHandler handler) {
+  connectionHandlers_[event] = {owner.token(), std::move(handler)};
+}
+
+void Socket::OffConnectionEvents(const util::Lifetime& owner) {
+  std::erase_if(connectionHandlers_,
+                [&](const auto& entry) { return IsOwnedBy(entry.second.owner, owner); });
+}
+
+bool Socket::Receive(const std::string& text) {
+  if (IsConnected()) deadline_ = manager_.now_ + longestSilence_;
+  Packet packet;
+  try {
+    packet = DecodePacket(text);
+    if (packet.type == Type::Open && !HasHandshake()) {
+      OnHandshake(util::FromJson<Handshake>(packet.data));
+    }
+  } catch (const util::DecodeError& error) {
+    util::LogError("Dropped a packet from the server: {}", error.what());
+    return true;  // It may have cost as much of the frame as a message.
+  }
+  return Handle(packet);
+}
+
+bool Socket::Handle(const Packet& packet) {
+  if (packet.type != Type::Event && packet.type != Type::Ack) {
+    Control(packet);
+    return false;
+  }
+  if (IsConnected() && packet.nameSpace == server_->nameSpace) {
+    packet.type == Type::Event ? DeliverEvent(packet) : DeliverAck(packet);
+  }
+  return true;
+}
+
+void Socket::Control(const Packet& packet) {
+  const bool isOurs = packet.nameSpace == server_->nameSpace;
+  const bool isJoining = !IsConnected() && HasHandshake();
+  if (packet.type == Type::Ping) {
+    Send({.type = Type::Pong, .data = packet.data});
+  } else if (packet.type == Type::Connect && isOurs && isJoining) {
+    OnJoined();
+  } else if (packet.type == Type::ConnectError && isJoining) {
+    LoseLink(Refusal(packet));
+  } else if (packet.type == Type::Close || (packet.type == Type::Disconnect && isOurs)) {
+    LoseLink("the server closed the connection");
+  }
+}
+
+// Handlers may subscribe and unsubscribe.
+void Socket::DeliverEvent(const Packet& packet) {
+  const auto subscriptions = subscriptions_;
+  for (const auto& entry : subscriptions) {
+    if (entry->event == packet.event && !entry->owner.expired()) {
+      util::Invoke(entry->handler, packet.data);
+    }
+  }
+}
+
+void Socket::DeliverAck(const Packet& packet) {
+  if (const auto awaited = awaitedAcks_.extract(*packet.ackId)) awaited.mapped()(packet.data);
+}
+
+void Socket::Send(const Packet& packet) { link_->Send(EncodePacket(packet)); }
+
+}  // namespace engine

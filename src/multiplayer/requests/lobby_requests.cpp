@@ -1,0 +1,89 @@
+#include "multiplayer/requests/lobby_requests.h"
+
+#include "util/log.h"
+
+LeaderboardEntry::LeaderboardEntry(std::string userId, std::string displayName, int displayImage,
+                                   std::string countryISO, std::int64_t score)
+    : userId(std::move(userId)),
+      score(score),
+      displayName(std::move(displayName)),
+      displayImage(displayImage),
+      countryISO(std::move(countryISO)) {}
+
+std::string LeaderboardEntry::ToString() const {
+  return fmt::format("{{displayName: {}, score: {}, displayImage: {}, countryISO: {},userId: {}}} ",
+                     displayName, score, displayImage, countryISO, userId);
+}
+
+void LeaderboardEntry::Fields(util::Archive& field) {
+  field("userId", userId);
+  field("score", score);
+  field("displayName", displayName);
+  field("displayImage", displayImage);
+  field("countryISO", countryISO);
+}
+
+void UpdateDisplayImageRequest::Fields(util::Archive& field) {
+  field("sender", sender);
+  field("newDisplayImageId", newDisplayImageId);
+  field("previousDisplayImageId", previousDisplayImageId);
+}
+
+void UpdateDisplayImageRequest::LogSending(std::string_view json) const {
+  util::LogInfo("{}", json);
+}
+
+namespace com::quarnel::multiplayer::requests {
+
+void GetLeaderboardRequest::Fields(util::Archive& field) {
+  field("name", name);
+  field("sender", sender);
+  field("regionScope", regionScope);
+  field("countryISO", countryISO);
+  field("limit", limit);
+}
+
+void GetLeaderboardRequest::GetLeaderboardResult::Fields(util::Archive& field) {
+  if (field.dialect() == util::Dialect::Snapshot) field("fetchTime", fetchTime);
+  field("endTime", endTime);
+  field("currentTime", currentTime);
+  field("rewards", rewards);
+  field("userRank", userRank);
+  field("userEntry", userEntry);
+  field("topEntries", topEntries);
+}
+
+void GetParticipantProfileRequest::Fields(util::Archive& field) {
+  field("sender", sender);
+  field("participantId", participantId);
+}
+
+void GetParticipantProfileRequest::ParticipantProfile::Fields(util::Archive& field) {
+  field("countryISO", countryISO);
+  field("currentChips", currentChips);
+  field("highestChips", highestChips);
+  field("handPlayed", handPlayed);
+  field("handWon", handWon);
+}
+
+void GetParticipantProfileRequest::GetParticipantProfileResult::Fields(util::Archive& field) {
+  field("code", code);
+  field("participantProfile", participantProfile);
+}
+
+void UpdateUserChipsDataRequest::Fields(util::Archive& field) {
+  field("sender", sender);
+  field("pendingChips", pendingChips);
+  field("pendingAdViewCount", pendingAdViewCount);
+}
+
+void UpdateUserChipsDataRequest::LogSending(std::string_view json) const {
+  util::LogInfo("{}", json);
+}
+
+void UpdateUserInfoRequest::Fields(util::Archive& field) {
+  field("sender", sender);
+  field("displayName", displayName);
+}
+
+}  // namespace com::quarnel::multiplayer::requests

@@ -1,0 +1,18 @@
+#include "multiplayer/requests/request.h"
+
+#include "engine/runtime.h"
+#include "multiplayer/game_config.h"
+
+namespace com::quarnel::multiplayer::requests {
+
+void Request::Send(engine::Socket& socket, engine::Socket::Handler callback) const {
+  const std::string json = util::ToJson(*this);
+  LogSending(json);
+  socket.Emit(requestName, json, std::move(callback));
+}
+
+engine::Socket* ActiveSocket() {
+  return engine::Runtime::Current().sockets().GetSocket(GameConfig::Instance().ActiveServerURL());
+}
+
+}  // namespace com::quarnel::multiplayer::requests

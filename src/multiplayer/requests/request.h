@@ -1,0 +1,54 @@
+// A request to the lobby server: one Socket.IO event with the record's JSON, answered by one
+// acknowledgement. There is no time limit and no retry. Each kind of request names its event in
+// `kEvent` and its reply's record in `Result`, and can be read back from its JSON by a server.
+//
+//   UpdateUserInfoRequest request;
+//   request.displayName = name;
+//   SendRequest(request, Guard([this](const auto&) { ... }), Guard([this](auto& error) { ... }));
+#pragma once
+
+#include <string>
+
+#include "engine/net/socket.h"
+#include "multiplayer/requests/response.h"
+
+namespace com::quarnel::multiplayer::requests {
+
+struct IRequest {
+  virtual ~IRequest() = default;
+};
+
+class Request : public IRequest {
+ public:
+  const std::string& GetRequestName() const { return requestName; }
+
+  // `callback` receives the acknowledgement as text.
+  void Send(engine::Socket& socket, engine::Socket::Handler callback) const;
+
+  virtual void Fields(util::Archive&) {}
+
+ protected:
+  explicit Request(std::string requestName) : requestName(std::move(requestName)) {}
+
+  // Silent unless overridden: some requests hold secrets.
+  virtual void LogSending(std::string_view /*json*/) const {}
+
+  std::string requestName;
+};
+
+// The socket of the active server address; null while none has been opened.
+engine::Socket* ActiveSocket();
+
+// Sends on the active socket and reads the reply. Without a socket it fails at once; over one that
+// is not connected the request is lost, like one that was under way when the connection broke.
+template <class T>
+void SendRequest(const T& request, std::function<void(const typename T::Result&)> onSuccess,
+                 Failure onFailure) {
+  engine::Socket* socket = ActiveSocket();
+  if (!socket) return util::Invoke(onFailure, ResponseError{ResponseError::kNoSocket});
+  request.Send(*socket, [onSuccess, onFailure](const std::string& payload) {
+    HandleReply(payload, onSuccess, onFailure);
+  });
+}
+
+}  // namespace com::quarnel::multiplayer::requests

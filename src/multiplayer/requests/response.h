@@ -1,0 +1,89 @@
+// The envelope of every reply, and the reading of whatever the server sends.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "util/lifetime.h"
+#include "util/record.h"
+
+namespace com::quarnel::multiplayer::requests {
+
+struct ResponseError {
+  // The client's own codes.
+  static constexpr int kNoSocket = 1;
+  static constexpr int kNotConnected = 2;
+  static constexpr int kFacebookError = 3;
+  static constexpr int kFacebookCancelled = 4;
+  // The server's.
+  static constexpr int kUserNotFound = 5;
+  static constexpr int kNoRoom = 1704;  // The client's too, when it holds no room.
+  static constexpr int kRoomFull = 1706;
+
+  int code = 0;
+  std::string message;
+
+  std::string ToString() const;
+  void Fields(util::Archive& field);
+};
+
+using Failure = std::function<void(const ResponseError&)>;
+
+// The result of a request that only succeeds or fails.
+struct ResponseResult {
+  void Fields(util::Archive&) {}
+};
+
+template <class T>
+struct Response {
+  bool hasError = false;
+  std::optional<ResponseError> error;
+  std::optional<T> result;
+
+  void Fields(util::Archive& field) {
+    field("hasError", hasError);
+    field("error", error);
+    field("result", result);
+  }
+
+  // False for a success that lacks what its sender needs. A result with parts that it cannot do
+  // without has an `IsComplete` of its own.
+  bool IsComplete() const {
+    if constexpr (requires { result->IsComplete(); }) return result && result->IsComplete();
+    return result || std::is_empty_v<T>;
+  }
+};
+
+// `text` without any "[" at its start and any "]" at its end.
+std::string_view StripBrackets(std::string_view text);
+
+// False, with an error in the log, when the payload is not the record's JSON.
+bool ReadPayload(std::string_view payload, util::Archive::Root record);
+
+// The record that an event or an acknowledgement carries.
+template <class T>
+std::optional<T> ReadPayload(std::string_view payload) {
+  T record{};
+  if (!ReadPayload(payload, util::Archive::Root(record))) return std::nullopt;
+  return record;
+}
+
+// Hands a reply to one of two callbacks, which may be empty. An unreadable one reaches neither.
+template <class T>
+void HandleReply(std::string_view payload, const std::function<void(const T&)>& onSuccess,
+                 const Failure& onFailure) {
+  const std::optional<Response<T>> reply = ReadPayload<Response<T>>(payload);
+  if (!reply) return;
+  if (reply->hasError) {
+    util::Invoke(onFailure, reply->error.value_or(ResponseError{}));
+  } else if (!reply->IsComplete()) {
+    util::Invoke(onFailure, ResponseError{.message = "The server's reply is incomplete"});
+  } else {
+    util::Invoke(onSuccess, reply->result.value_or(T{}));
+  }
+}
+
+}  // namespace com::quarnel::multiplayer::requests
