@@ -17,7 +17,7 @@ constexpr const char* kUnknownCountry = "ZZ";
 
 // Where the cloth lies in a system flag's picture, inside its margin and bevel.
 constexpr SDL_Rect kCloth{.x = 30, .y = 32, .w = 260, .h = 176};
-constexpr int kRectWidth = 150;
+constexpr int kRectWidth = 144;
 constexpr int kFlagHeight = 96;
 constexpr float kSquareCornerRadius = 12;
 constexpr float kRectCornerRadius = 8;
@@ -54,11 +54,19 @@ std::string EverydayName(const util::Json& country) {
   return country.at(country.contains("common_name") ? "common_name" : "name");
 }
 
+// The part of the cloth that says most about the flag.
+SDL_Rect SquareOf(const SDL_Rect& cloth, const std::string& code) {
+  // From 0 at the hoist to 1 at the fly.
+  const std::map<std::string, double> offCentre = {{"BD", 0.35}, {"LK", 1}, {"PK", 0.3}};
+  double place = IsListed(kCutAtHoist, code) ? 0 : 0.5;
+  if (offCentre.contains(code)) place = offCentre.at(code);
+  return {cloth.x + static_cast<int>(place * (cloth.w - cloth.h)), cloth.y, cloth.h, cloth.h};
+}
+
 // `cloth` is the part of `picture` that the flag covers.
 void SaveFlags(const Bitmap& picture, const SDL_Rect& cloth, const std::string& code,
                const std::string& output) {
-  const int squareX = cloth.x + (IsListed(kCutAtHoist, code) ? 0 : (cloth.w - cloth.h) / 2);
-  Bitmap square = picture.Resampled({squareX, cloth.y, cloth.h, cloth.h}, kFlagHeight, kFlagHeight);
+  Bitmap square = picture.Resampled(SquareOf(cloth, code), kFlagHeight, kFlagHeight);
   square.RoundCorners(kSquareCornerRadius);
   square.SavePng(fmt::format("{}/flags/square/{}.png", output, code));
 

@@ -111,7 +111,7 @@ void StageSounds(const std::string& output) {
   save("takeChips", TakeChips(), 0.48);
   save("button", Click(440), 0.32);
   save("uiButtonClick", Click(587.33), 0.28);
-  save("theme", Theme(), 0.4);
+  save("theme", Theme(), 0.3);
 }
 
 }  // namespace assets

@@ -14,7 +14,7 @@ constexpr std::size_t kPulsesPerBar = 8;
 constexpr double kBar = kPulse * kPulsesPerBar;
 
 // One letter to a pulse: S R G P D are the raga's notes, p d lie an octave below, and 1 2 3 are
-// S R G an octave above. A dash lets the last note ring.
+// S R G an octave above. A dash lets the last note ring. Four bars to a line.
 constexpr std::string_view kMelody =
     "G--RS-dSR-G-----G-PGR-SRS-d-p---"
     "d-S-R-GPG--RG---P-GRG-RdS-------"
