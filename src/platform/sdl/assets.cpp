@@ -1,0 +1,42 @@
+#include "platform/sdl/assets.h"
+
+#include <SDL.h>
+
+#include <set>
+
+#include "util/environment.h"
+
+namespace platform::sdl {
+namespace {
+
+// Names from a server could otherwise raise new warnings without end.
+constexpr std::size_t kMostWarnings = 500;
+
+struct Warnings {
+  std::set<std::string> lines;
+};
+
+}  // namespace
+
+std::string AssetPath(const std::string& path) {
+  const std::unique_ptr<char, void (*)(void*)> programFolder(SDL_GetBasePath(), SDL_free);
+  return fmt::format("{}../assets/{}", programFolder ? programFolder.get() : "", path);
+}
+
+std::optional<std::string> ReadAsset(const std::string& path) {
+  try {
+    std::optional<std::string> content = util::ReadFile(AssetPath(path));
+    if (!content) WarnOnce("There is no asset " + path);
+    return content;
+  } catch (const util::IoError& error) {
+    WarnOnce(error.what());
+    return std::nullopt;
+  }
+}
+
+void WarnOnce(const std::string& line) {
+  std::set<std::string>& lines = util::Single<Warnings>().lines;
+  if (lines.size() < kMostWarnings && lines.insert(line).second) util::LogWarning("{}", line);
+}
+
+}  // namespace platform::sdl

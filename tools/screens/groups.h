@@ -1,0 +1,21 @@
+// The groups of pictures that `screens` takes. Each has a source file of its own.
+#pragma once
+
+#include <string_view>
+
+#include "screens/photographer.h"
+
+namespace screens {
+
+void PhotographGallery(Photographer& photographer);
+
+struct Group {
+  std::string_view name;
+  void (*photograph)(Photographer& photographer);
+};
+
+inline constexpr Group kGroups[] = {
+    {"gallery", PhotographGallery},
+};
+
+}  // namespace screens
