@@ -9,22 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "lobby_server/settings.h"
+#include "lobby_server/world.h"
 #include "multiplayer/auth/auth_requests.h"
 #include "multiplayer/requests/lobby_requests.h"
-#include "util/environment.h"
 
 namespace lobby_server {
 
 namespace auth = com::quarnel::multiplayer::auth;
 namespace requests = com::quarnel::multiplayer::requests;
-
-// What all parts of one server share.
-struct World {
-  util::Environment environment;  // The data folder, the random numbers and the log.
-  double now = 0;                 // Seconds since 1970.
-  Settings settings;
-};
 
 struct Account {
   // A Facebook user's is the Facebook id, by which the apps fetch the picture.

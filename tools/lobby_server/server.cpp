@@ -34,6 +34,7 @@ Server::Server(Setup setup)
     : world_{.environment = util::Environment(std::move(setup.dataFolder), setup.seed),
              .now = setup.now} {
   RouteAccountRequests();
+  RouteTableRequests();
 }
 
 void Server::Accept(std::unique_ptr<engine::WebSocket> link, std::string_view target) {
@@ -52,6 +53,7 @@ void Server::Poll(double now) {
     if (!peer->Poll(now, respond)) peer.reset();
   }
   std::erase(peers_, nullptr);
+  tables_.Advance();
 }
 
 void Server::Announce(std::string message) {
@@ -83,15 +85,46 @@ void Server::RouteAccountRequests() {
   On<UpdateUserChipsDataRequest>([this](auto&, auto& request) { accounts_.AddChips(request); });
   On<UpdateUserInfoRequest>([this](auto&, auto& request) { accounts_.Rename(request); });
   On<UpdateDisplayImageRequest>([this](auto&, auto& request) { accounts_.ChangeImage(request); });
-  On<DeleteUserAccountRequest>([this](auto&, auto& request) { accounts_.Remove(request.sender); });
+  On<DeleteUserAccountRequest>([this](auto&, auto& request) {
+    accounts_.Remove(request.sender);
+    tables_.Unseat(request.sender);
+  });
   On<GetParticipantProfileRequest>(
       [this](auto&, auto& request) { return accounts_.Profile(request.participantId); });
   On<GetLeaderboardRequest>(
       [this](auto&, auto& request) { return accounts_.Leaderboard(request); });
-  On<ReconnectWithRoomRequest>([](auto&, auto& request) {
-    Require(request.roomId == 0, "There is no such table", ResponseError::kNoRoom);
-    return ReconnectWithRoomRequest::Result{std::make_shared<Room>()};
+}
+
+template <class Request>
+void Server::OnMove() {
+  On<Request>([this](const Peer& peer, const Request& request) {
+    const auto [table, seat] = tables_.Locate(request, peer);
+    table.Take(seat, request);
   });
+}
+
+void Server::RouteTableRequests() {
+  On<SearchAndJoinGameRequest>(
+      [this](auto& peer, auto& request) { return tables_.Search(request, peer); });
+  On<ReconnectWithRoomRequest>(
+      [this](auto& peer, auto& request) { return tables_.Reconnect(request, peer); });
+  On<LeaveGameAndRoomRequest>([this](auto& peer, auto& request) {
+    const auto [table, seat] = tables_.Locate(request, peer);
+    table.Leave(seat);
+  });
+  const auto skip = [this](auto& peer, auto& request) {
+    const auto [table, seat] = tables_.Locate(request, peer);
+    table.Skip(seat);
+  };
+  On<StandardGameRequest>(skip, StandardGameRequest::kSkipRoundEvent);
+  OnMove<TakeBidRequest>();
+  OnMove<SetTrumpRequest>();
+  OnMove<UpdateScoreMultiplierRequest>();
+  OnMove<UnlockTrumpRequest>();
+  OnMove<TakeTurnRequest>();
+  OnMove<SendProxyBidDataRequest>();
+  OnMove<SendProxyTurnDataRequest>();
+  OnMove<SendRoomMessageRequest>();
 }
 
 std::string Server::Respond(const Peer& peer, const std::string& event, std::string_view json) {

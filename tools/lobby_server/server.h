@@ -13,6 +13,7 @@
 
 #include "lobby_server/accounts.h"
 #include "lobby_server/connection.h"
+#include "lobby_server/tables.h"
 
 namespace lobby_server {
 
@@ -40,6 +41,7 @@ class Server {
   double now() const { return world_.now; }
   Settings& settings() { return world_.settings; }
   Accounts& accounts() { return accounts_; }
+  Tables& tables() { return tables_; }
   util::Log& log() { return world_.environment.log(); }
 
  private:
@@ -48,11 +50,15 @@ class Server {
 
   template <class Request, class Handler>
   void On(Handler handle, const char* event = Request::kEvent);
+  template <class Request>
+  void OnMove();
   void RouteAccountRequests();
+  void RouteTableRequests();
   std::string Respond(const Peer& peer, const std::string& event, std::string_view json);
 
   World world_;
   Accounts accounts_{world_};
+  Tables tables_{world_, accounts_};
   std::map<std::string, Route> routes_;
   std::vector<Peer> peers_;
   int acceptedCount_ = 0;

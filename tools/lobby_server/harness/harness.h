@@ -83,6 +83,7 @@ class Harness : private util::Lifetime {
   Server& server() { return server_; }
   Settings& settings() { return server_.settings(); }
   Accounts& accounts() { return server_.accounts(); }
+  Tables& tables() { return server_.tables(); }
 
   // Each of these meets one message: the next of that kind and event.
   void OnNext(Message::Kind kind, std::string event, Hook hook);
