@@ -11,9 +11,10 @@ namespace {
 constexpr char kLoginKey[] = "facebook.login";
 
 std::optional<std::vector<std::string>> GrantedPermissions() {
+  const std::string stored = util::Preferences::Current().GetString(kLoginKey);
+  if (stored.empty()) return std::nullopt;
   try {
-    return util::FromJson<std::vector<std::string>>(
-        util::Preferences::Current().GetString(kLoginKey));
+    return util::FromJson<std::vector<std::string>>(stored);
   } catch (const util::DecodeError&) {
     return std::nullopt;
   }

@@ -1,0 +1,197 @@
+#include "engine/net/socket.h"
+
+#include <gmock/gmock.h>
+
+#include "driver/net/scripted_server.h"
+#include "support/log_capture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Lines = std::vector<std::string>;
+
+constexpr char kAddress[] = "http://main.invalid/lobby";
+
+class SocketTest : public testing::Test, public util::Lifetime {
+ protected:
+  SocketTest() {
+    const Lines names = {"connect",   "timeout",      "attempt", "failed",         "disconnect",
+                         "reconnect", "reconnecting", "error",   "reconnect error"};
+    for (int index = 0; index < std::ssize(names); ++index) {
+      socket.On(static_cast<ConnectionEvent>(index), *this,
+                [this, name = names[index]](const ConnectionInfo& info) {
+                  heard.push_back(info.attempt ? fmt::format("{} {}", name, info.attempt) : name);
+                });
+    }
+  }
+
+  // What the handlers heard meanwhile.
+  Lines Run(double seconds) {
+    constexpr double kFrame = 1.0 / 16;
+    for (const double end = now + seconds; now < end; now += kFrame) {
+      server.Poll();
+      sockets.Poll(now);
+    }
+    return std::exchange(heard, {});
+  }
+
+  Lines Frame() { return Run(0.01); }
+  void Connect() { ASSERT_THAT(Run(0.5), ElementsAre("connect")); }
+
+  Socket::Handler Note(std::string label = {}) {
+    return [this, label](const std::string& arguments) { heard.push_back(label + arguments); };
+  }
+
+  driver::MemoryWebSockets network;
+  driver::ScriptedServer server{network, 80};
+  SocketManager sockets{&network, {.reconnectionAttempts = 2}};
+  Socket& socket = sockets.Connect(kAddress);
+  double now = 1000;
+  Lines heard;
+};
+
+TEST_F(SocketTest, KeepsOneSocketForEachAddress) {
+  Connect();
+  EXPECT_EQ(&sockets.Connect(kAddress), &socket);
+  EXPECT_EQ(sockets.GetSocket("http://main.invalid:8080/lobby"), nullptr);
+  EXPECT_THAT(Run(5), IsEmpty());
+  EXPECT_EQ(network.attempts.size(), 1u);
+}
+
+TEST_F(SocketTest, HandsOverOneMessageAFrameInOrderAcrossSockets) {
+  driver::ScriptedServer backup(network, 8080);
+  sockets.Connect("http://main.invalid:8080/lobby").On("news", *this, Note("backup"));
+  Run(0.5);
+  backup.Poll();
+  Run(0.5);
+  socket.On("news", *this, Note());
+  socket.Emit("first", "{}", Note("first"));
+  socket.Emit("second", "{}", Note("second"));
+
+  server.Reply(server.requests()[1], "1");
+  server.SendRaw("2");
+  server.Push("news", "2");
+  server.Reply(server.requests()[0], "3");
+  backup.Push("news", "0");
+  EXPECT_THAT(Frame(), ElementsAre("second[1]"));
+  EXPECT_THAT(Frame(), ElementsAre("backup[0]"));
+  EXPECT_THAT(Frame(), ElementsAre("[2]"));
+  EXPECT_THAT(Frame(), ElementsAre("first[3]"));
+}
+
+TEST_F(SocketTest, DropsWhatIsMalformedRepeatedOrForAnotherNamespace) {
+  Connect();
+  const LogCapture log;
+  socket.On("news", *this, Note());
+  socket.Emit("ask", "{}", Note());
+  for (const char* text : {R"(42/lobby,["news",{"secret")", "nonsense", R"(42/other,["news",1])",
+                           "41/other,", "40/lobby,", "0{}", "43/lobby,99[2]"}) {
+    server.SendRaw(text);
+  }
+  server.Reply("3");
+  server.Reply("4");
+  EXPECT_THAT(Run(1), ElementsAre("[3]"));
+  EXPECT_EQ(log.errors.size(), 2u);
+  EXPECT_FALSE(log.Mentions("secret"));
+}
+
+TEST_F(SocketTest, HandlersBelongToTheirOwners) {
+  Connect();
+  std::optional<util::Lifetime> table(std::in_place);
+  socket.On("news", *this, Note("replaced"));
+  socket.On("news", *this, Note("lobby"));
+  socket.On("news", *table, Note("table"));
+  server.Push("news", "1");
+  EXPECT_THAT(Frame(), ElementsAre("lobby[1]", "table[1]"));
+
+  // The scene that leaves must not take away what the next one has set.
+  socket.On(ConnectionEvent::Disconnect, *table, [this](auto&) { heard.push_back("table"); });
+  socket.OffConnectionEvents(*this);
+  socket.Off("news", *this);
+  server.Push("news", "2");
+  server.SendRaw("41/lobby,");
+  EXPECT_THAT(Run(3), ElementsAre("table[2]", "table"));
+
+  table.reset();
+  server.Push("news", "3");
+  server.SendRaw("1");
+  EXPECT_THAT(Run(1), IsEmpty());
+}
+
+TEST_F(SocketTest, OnlyTheFirstFailureIsAConnectErrorAndAttemptsAreLimited) {
+  network.isRefusing = true;
+  EXPECT_THAT(Run(1.9), ElementsAre("error"));
+  EXPECT_THAT(Run(2), ElementsAre("attempt 1", "reconnecting 1", "reconnect error 1"));
+  EXPECT_THAT(Run(60), ElementsAre("attempt 2", "reconnecting 2", "reconnect error 2", "failed 2"));
+
+  socket.Reconnect(/*delay=*/5, /*attemptLimit=*/1);
+  EXPECT_THAT(Run(4.5), IsEmpty());
+  EXPECT_THAT(Run(60), ElementsAre("attempt 1", "reconnecting 1", "reconnect error 1", "failed 1"));
+
+  network.isRefusing = false;
+  socket.Reconnect();
+  EXPECT_THAT(Run(0.5), ElementsAre("attempt 1", "reconnecting 1", "connect 1", "reconnect 1"));
+}
+
+TEST_F(SocketTest, AnUnansweredAttemptTimesOut) {
+  network.isSilent = true;
+  EXPECT_THAT(Run(9.5), IsEmpty());
+  EXPECT_THAT(Run(1), ElementsAre("timeout", "error"));
+}
+
+TEST_F(SocketTest, NothingIsCarriedOverALostConnection) {
+  Connect();
+  socket.Emit("before", "{}", Note());
+  const auto unanswered = server.requests().back();
+  network.CutLinks();
+  EXPECT_THAT(Run(1), ElementsAre("disconnect"));
+  EXPECT_FALSE(socket.Emit("meanwhile", "{}", Note()));
+
+  EXPECT_THAT(Run(2), ElementsAre("attempt 1", "reconnecting 1", "connect 1", "reconnect 1"));
+  server.Reply(unanswered, "{}");
+  EXPECT_THAT(Run(1), IsEmpty());
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(SocketTest, TheSwitchHoldsBackAutomaticAttemptsButNotRequestedOnes) {
+  sockets.SetAutoReconnecting(false);
+  Connect();
+  const util::Action resumptions[] = {[this] { socket.Reconnect(); },
+                                      [this] { sockets.SetAutoReconnecting(true); }};
+  for (const util::Action& resume : resumptions) {
+    network.CutLinks();
+    EXPECT_THAT(Run(60), ElementsAre("disconnect"));
+    resume();
+    EXPECT_THAT(Run(0.5), testing::Contains("reconnect 1"));
+  }
+}
+
+TEST_F(SocketTest, AServerThatFallsSilentIsGivenUp) {
+  std::unique_ptr<WebSocket> link;
+  network.Listen(80, [&](auto accepted, auto&) {
+    link = std::move(accepted);
+    link->Send(R"(0{"pingInterval":25000,"pingTimeout":20000})");
+    link->Send("40/lobby,");
+  });
+  Connect();
+  now += 100;  // A ping that came while the app stood still is read before the time is judged.
+  link->Send("2");
+  network.SilenceLinks();
+  EXPECT_THAT(Run(44), IsEmpty());
+  EXPECT_THAT(Run(2), ElementsAre("disconnect"));
+}
+
+TEST_F(SocketTest, ABadAddressAndAMissingNetworkAreConnectErrors) {
+  SocketManager offline(nullptr);
+  for (Socket* failing : {&sockets.Connect(""), &offline.Connect(kAddress)}) {
+    failing->On(ConnectionEvent::ConnectError, *this,
+                [&](auto& info) { heard.push_back(info.error); });
+  }
+  offline.Poll(now);
+  EXPECT_THAT(Frame(), ElementsAre("there is no network", "the server's address is not valid"));
+}
+
+}  // namespace
+}  // namespace engine

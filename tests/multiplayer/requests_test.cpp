@@ -1,0 +1,111 @@
+// The requests that their senders build themselves, and the reading of replies. The room client's
+// and the sign-in's requests are checked where they are sent.
+#include "multiplayer/client_fixture.h"
+#include "multiplayer/multi_player_client.h"
+#include "multiplayer/requests/lobby_requests.h"
+
+namespace com::quarnel::multiplayer::requests {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RequestsTest : public ClientFixture {
+ protected:
+  template <class T>
+  std::string Sent(const T& request) {
+    SendRequest(request, Ok(), Failed());
+    return LastRequest();
+  }
+
+  // Every field of `json` must come out again, under its name and in its place.
+  template <class T>
+  void ExpectWireForm(const std::string& event, const std::string& json) {
+    EXPECT_EQ(Sent(util::FromJson<T>(json)), event + ' ' + json);
+  }
+};
+
+TEST_F(RequestsTest, AreWrittenWithExactNamesAndOrder) {
+  Connect();
+  ExpectWireForm<GetServerConfigRequest>("getServerConfigRequest", "{}");
+  ExpectWireForm<GetLeaderboardRequest>(
+      "getLeaderboardRequest",
+      R"({"name":"WeeklyEarn","sender":"u","regionScope":1,"countryISO":"BD","limit":100})");
+  ExpectWireForm<GetParticipantProfileRequest>("getParticipantProfileRequest",
+                                               R"({"sender":"u","participantId":"p"})");
+  ExpectWireForm<UpdateDisplayImageRequest>(
+      "updateDisplayImageRequest",
+      R"({"sender":"u","newDisplayImageId":3,"previousDisplayImageId":101})");
+  ExpectWireForm<UpdateUserChipsDataRequest>(
+      "updateUserChipsDataRequest",
+      R"({"sender":"u","pendingChips":5000000000,"pendingAdViewCount":1})");
+  ExpectWireForm<UpdateUserInfoRequest>("updateUserInfoRequest",
+                                        R"({"sender":"u","displayName":"রহিম"})");
+  ExpectWireForm<SendRoomMessageRequest>(
+      "sendRoomMessageRequest",
+      R"({"sender":"u","seat":2,"roomId":9,"tableId":1,"accessType":"public",)"
+      R"("messageType":0,"messageId":104})");
+  EXPECT_EQ(Sent(ReconnectWithRoomRequest("u")),
+            R"(reconnectWithRoomRequest {"sender":"u","seat":0,"roomId":0,"tableId":0,)"
+            R"("accessType":"","displayName":"","displayImage":0})");
+}
+
+template <class T>
+void ExpectEveryFieldRead(const std::string& json) {
+  EXPECT_EQ(util::ToJson(ReadPayload<T>("[[" + json + "]]").value()), json);
+}
+
+TEST_F(RequestsTest, RepliesAreReadUnderTheServersNames) {
+  const std::string entry =
+      R"({"userId":"u","score":5000000000,"displayName":"A","displayImage":2,"countryISO":"IN"})";
+  ExpectEveryFieldRead<GetLeaderboardRequest::Result>(
+      R"({"endTime":9.5,"currentTime":1.5,"rewards":[3,2,1],"userRank":4,"userEntry":)" + entry +
+      R"(,"topEntries":[)" + entry + "]}");
+  ExpectEveryFieldRead<GetParticipantProfileRequest::Result>(
+      R"({"code":200,"participantProfile":{"countryISO":"NP","currentChips":1,"highestChips":2,)"
+      R"("handPlayed":3,"handWon":4}})");
+  ExpectEveryFieldRead<GetServerConfigRequest::Result>(
+      R"({"serverConfig":{"clientVersion":4,"mainServerURL":"m","backupServerURL":"b",)"
+      R"("isRouteToBackup":true,"isServerReadyToUpdate":false,"rewardVideoAdBonus":1,)"
+      R"("isPrivateTableActive":true,"onlineTableConfigs":[{"id":1,"betAmount":2,)"
+      R"("minChipsRequired":3}],"privateTableConfigs":[],"offlineTableBetAmount":2,)"
+      R"("bidWaitTime":3,"turnWaitTime":4,"turnWaitTimeExtra":5,"bidWaitTimeExtra":6,)"
+      R"("doubleWaitTime":7,"redoubleWaitTime":8,"setTrumpWaitTime":9,"singleHandWaitTime":11,)"
+      R"("waitTimeForPreferredParticipants":12,"isShowLobbyAd":true,"afk":{"afkLimit":1,)"
+      R"("afkTurnLimit":2,"afkTurnLeaveLimit":3},"isShowPromoButton":true,"promoAppsName":"n",)"
+      R"("promoPackageName":"p","isBetBotChips":true,"isBotTakeWinningChips":false,)"
+      R"("isOnlineAvailable":true,"isPrivateAvailable":false,"isOfflineAvailable":false}})");
+  EXPECT_EQ(MultiPlayerClient::ParseResponse<ResponseResult>('[' + Refused(1706) + ']').error->code,
+            1706);
+}
+
+TEST_F(RequestsTest, AReplyReachesOneCallbackOrNone) {
+  const std::string incomplete = "0:The server's reply is incomplete";
+  const std::pair<std::string, Lines> cases[] = {
+      {Accepted(R"({"serverConfig":{},"unknown":1})"), {"ok"}},
+      {Refused(1706), {"1706:no"}},
+      {R"({"hasError":true})", {"0:"}},
+      {kAccepted, {incomplete}},
+      {Accepted(R"({"serverConfig":null})"), {incomplete}},
+      {Accepted(R"({"serverConfig":{"bidWaitTime":"ten"}})"), {}},
+      {R"("fine")", {}},
+      {"null", {}},
+      {"", {}},
+  };
+  Connect();
+  for (const auto& [reply, outcome] : cases) {
+    log.errors.clear();
+    Sent(GetServerConfigRequest());
+    Reply(reply);
+    EXPECT_EQ(TakeHeard(), outcome) << reply;
+    EXPECT_EQ(log.errors.size(), outcome.empty() ? 1u : 0u) << reply;
+  }
+}
+
+TEST_F(RequestsTest, FailAtOnceWithoutASocket) {
+  EXPECT_THAT(Sent(GetServerConfigRequest()), IsEmpty());
+  EXPECT_THAT(heard, ElementsAre("1:"));
+}
+
+}  // namespace
+}  // namespace com::quarnel::multiplayer::requests

@@ -1,0 +1,424 @@
+#include <fmt/format.h>
+
+#include <climits>
+
+#include "multiplayer/auth/auth_client.h"
+#include "multiplayer/client_fixture.h"
+#include "multiplayer/game_session.h"
+#include "multiplayer/multi_player_client.h"
+#include "multiplayer/player_profile.h"
+
+namespace com::quarnel::multiplayer {
+namespace {
+
+using testing::ElementsAre;
+using Text = const std::string&;
+
+// Notes each call as its name and arguments.
+struct Recorder : IMultiPlayerClientListener {
+  template <class... Args>
+  void Note(std::string call, const Args&... args) {
+    ((call += fmt::format(" {}", args)), ...);
+    calls.push_back(call);
+    util::Invoke(afterCall);
+  }
+
+  void OnRoomUpdate(const RoomUpdateMessage& update) override {
+    serials.push_back(update.eventSerial);
+  }
+  void OnGameDataStateChanged(std::shared_ptr<Room> room, int state) override {
+    Note("state", room->roomId, state);
+  }
+  void OnBidRoundStart(int seat, Text id) override { Note("auction", seat, id); }
+  void OnParticipantBidCompleted(int seat, int bid) override { Note("bid", seat, bid); }
+  void OnTrickRoundStarted(int trick, int seat, Text id) override {
+    Note("trick", trick, seat, id);
+  }
+  void OnTurnCompleted(int seat, int card, int trick) override { Note("card", seat, card, trick); }
+  void OnParticpantActivated() override { Note("activated"); }
+  void OnParticipantJoined(int seat, const Game::GameParticipant& who) override {
+    Note("joined", seat, who.displayName);
+  }
+  void OnParticipantLeft(int seat, Text id) override { Note("left", seat, id); }
+  void OnAllOtherParticipantsLeft() override { Note("alone"); }
+  void OnAllOtherTeamsLeft() override { Note("no opponents"); }
+  void OnGameStateOutOfSync() override { Note("out of sync"); }
+  void OnRoomChatMessage(const RoomChatMessage& chat) override {
+    Note("chat", static_cast<int>(chat.messageType), chat.seat, chat.messageId, chat.messageText);
+  }
+  void OnPushMessage(const PushMessage& push) override { Note("push", push.message); }
+  void OnParticipantSetTrump(int seat, int suit) override { Note("trump", seat, suit); }
+  void OnIncreasedScoreMultiplier(int seat, int factor) override { Note("factor", seat, factor); }
+  void OnParticipantUnlockedTrump(int seat, int suit) override { Note("reveal", seat, suit); }
+  void ResetWaitTimeForParticipants(std::int64_t time) override { Note("wait", time); }
+  void InvalidDistribution(int code, Text reason) override { Note("invalid", code, reason); }
+  void OnSkipRound() override { Note("skip"); }
+
+  std::vector<int> serials;
+  std::vector<std::string> calls;
+  util::Action afterCall;
+};
+
+// The user sits in seat 2 of room 9, whose last event had serial 5.
+class RoomClientTest : public ClientFixture {
+ protected:
+  RoomClientTest() {
+    app.Show([](engine::Object& scene) { scene.AddChild("client").Add<MultiPlayerClient>(); });
+    client = app.runtime().Find<MultiPlayerClient>();
+    auth::AuthClient::Instance().OnAuthSuccess({.userId = "auth"}, {});
+    PlayerProfile::Instance().SetUserId("profile");
+    Connect();
+    client->SetListener(&listener);
+    client->SubscribeForRoomEvents();
+    Join(5);
+  }
+
+  static std::string Snapshot(int roomId, int serial = 0) {
+    return fmt::format(
+        R"({{"roomId":{},"eventSerial":{},"tableId":3,"accessType":"private","game":{{"gameId":40,)"
+        R"("roundId":41,"gameData":{{"state":81}},"participants":[{{}},{{"status":"active"}},)"
+        R"({{"status":"active"}},{{"status":"active"}}]}}}})",
+        roomId, serial);
+  }
+
+  void Join(int serial) {
+    client->JoinPrivateRoom(9, {}, {});
+    Reply(Accepted(fmt::format(R"({{"seat":2,"room":{}}})", Snapshot(9, serial))));
+    listener = {};
+  }
+
+  void ReplyToReconnection(int serial) {
+    Reply(
+        Accepted(fmt::format(R"({{"eventSerial":{},"time":77,"room":{}}})", serial, Snapshot(9))));
+  }
+
+  void Push(std::string_view event, std::string_view json) {
+    server.Push(event, json);
+    app.Step();
+  }
+
+  void Update(int serial, std::string_view fields = R"("roomId":9)") {
+    Push("roomUpdateMessage", fmt::format(R"({{"eventSerial":{},{}}})", serial, fields));
+  }
+
+  // The next update in order.
+  void Event(int code, std::string_view fields = R"("seat":1)") {
+    Update(client->LastRoomUpdateSerial() + 1,
+           fmt::format(R"("roomId":9,"code":{},{})", code, fields));
+  }
+
+  Recorder listener;
+  MultiPlayerClient* client;
+};
+
+TEST_F(RoomClientTest, PutsUpdatesInOrder) {
+  constexpr int kOwnBid = -100;  // In place of an update: the user's bid is accepted.
+  struct Case {
+    int start;
+    std::vector<int> arrivals;
+    std::vector<int> applied;
+    int last;
+    std::size_t held = 0;
+    bool isOutOfSync = false;
+    std::optional<int> reconnectedAt;  // The arrivals precede a reconnection's reply.
+  };
+  const Case cases[] = {
+      {5, {6, 6, 4, 7}, {6, 7}, 7},
+      {5, {7}, {}, 5, 1},
+      {5, {7, 6}, {6, 7}, 7},
+      {5, {7, 7, 6, 9, 8}, {6, 7, 8, 9}, 9},
+      {5, {8}, {}, 5, 0, true},
+      {5, {7, 9, 6}, {6}, 6, 0, true},
+      {12, {0, 1}, {0, 1}, 1},
+      {-1, {20, 21}, {21}, 21},
+      {5, {kOwnBid, 6, 7}, {7}, 7},
+      {5, {7, kOwnBid, 8}, {}, 6, 2},
+      {5, {7, kOwnBid, 8, 9}, {}, 6, 0, true},
+      {5, {INT_MIN, INT_MAX}, {}, 5, 0, true},
+      {INT_MAX, {kOwnBid, INT_MIN}, {}, INT_MAX},
+      {5, {15, 14, 13}, {14, 15}, 15, 0, false, 13},
+      {5, {6, 0, 14, 15, 16}, {14, 15, 16}, 16, 0, false, 13},
+      {5, {15}, {}, 13, 1, false, 13},
+      {5, {15, 16}, {}, 13, 0, true, 13},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::PrintToString(test.arrivals));
+    Join(test.start);
+    if (test.reconnectedAt) client->Reconnect({}, {});
+    for (const int serial : test.arrivals) {
+      if (serial == kOwnBid) client->TakeBid(17, {}, {});
+      serial == kOwnBid ? Reply(kAccepted) : Update(serial);
+    }
+    if (test.reconnectedAt) ReplyToReconnection(*test.reconnectedAt);
+    EXPECT_EQ(listener.serials, test.applied);
+    EXPECT_EQ(client->LastRoomUpdateSerial(), test.last);
+    EXPECT_EQ(client->roomUpdateQeue.size(), test.held);
+    EXPECT_EQ(listener.calls, test.isOutOfSync ? Lines{"out of sync"} : Lines{});
+  }
+}
+
+TEST_F(RoomClientTest, HandsEachCodeToItsListenerCall) {
+  const std::pair<int, Lines> cases[] = {{1712, {"joined 1 Asha"}},
+                                         {1713, {"left 1 p"}},
+                                         {1726, {"wait 30"}},
+                                         {1732, {"activated"}},
+                                         {1737, {"card 1 17 6"}},
+                                         {1738, {"bid 1 17"}},
+                                         {1739, {"trump 1 17"}},
+                                         {1740, {"factor 1 17"}},
+                                         {1741, {"reveal 1 17"}},
+                                         {1742, {"invalid 1742 why"}},
+                                         {1746, {"invalid 1746 why"}},
+                                         {1802, {"state 9 81"}},
+                                         {1804, {"trick 6 1 p"}},
+                                         {1805, {"auction 1 p"}},
+                                         {1806, {"skip"}},
+                                         {1748, {}},
+                                         {1747, {"no opponents"}},
+                                         {1735, {"alone"}}};
+  for (const auto& [code, calls] : cases) {
+    Event(code, R"("seat":1,"rawValue":17,"trickRoundCount":6,"participantId":"p","message":"why",)"
+                R"("waitTimeForPreferredParticipants":30,"participant":{"displayName":"Asha"})");
+    EXPECT_EQ(std::exchange(listener.calls, {}), calls) << code;
+  }
+}
+
+TEST_F(RoomClientTest, PassesOnChatAndPushesWhileSubscribed) {
+  client->SubscribeForRoomEvents();
+  Push("roomChatMessage", R"({"messageType":2,"seat":3,"messageId":104,"messageText":"hi"})");
+  Push("pushMessage", R"({"message":"[news]"})");
+  Push("pushMessage", R"({"message":7})");
+  Update(6, R"("seat":"one")");
+  client->UnsubscirbeRoomEvents();
+  Push("pushMessage", R"({"message":"late"})");
+  Update(6);
+  EXPECT_THAT(listener.calls, ElementsAre("chat 2 3 104 hi", "push [news]"));
+  EXPECT_EQ(client->LastRoomUpdateSerial(), 5);
+  EXPECT_EQ(log.errors.size(), 2u);
+}
+
+TEST_F(RoomClientTest, KeepsTheSeatsUpToDateAroundTheListener) {
+  const std::shared_ptr<Room> room = client->Room();
+  listener.afterCall = [&] { heard.push_back(room->game.participants[0].status); };
+  Event(1712, R"("seat":0,"participant":{"status":"active"})");
+  Event(1713, R"("seat":0)");
+  EXPECT_THAT(heard, ElementsAre("active", "active"));
+  EXPECT_TRUE(room->IsParticipantBot(0));
+
+  client->ClearListener();
+  Event(1735);
+  EXPECT_TRUE(room->IsParticipantBot(1) && room->IsParticipantActive(2) &&
+              room->IsParticipantBot(3));
+  EXPECT_EQ(client->Room(), nullptr);
+}
+
+TEST_F(RoomClientTest, SurvivesUpdatesThatLackASeatOrARoom) {
+  Event(1712, R"("seat":4,"participant":{"displayName":"Asha"})");
+  Event(1712);
+  Event(1713, R"("room":null)");
+  Event(1747);
+  Event(1802);
+  Event(1713);
+  EXPECT_EQ(client->Room(), nullptr);
+  Event(1802, R"("room":)" + Snapshot(4));
+  EXPECT_THAT(listener.calls,
+              ElementsAre("joined 4 Asha", "left -1 ", "no opponents", "left 1 ", "state 4 81"));
+}
+
+TEST_F(RoomClientTest, AnUpdateOfAnotherRoomOnlyTakesItsSerial) {
+  const std::shared_ptr<Room> held = client->Room();
+  Update(6, R"("code":1806,"roomId":9,"room":)" + Snapshot(4));
+  Update(7, R"("code":1732,"roomId":4,"room":{})");
+  Update(9);
+  Update(8, R"("code":1806,"roomId":4)");
+  EXPECT_THAT(listener.serials, ElementsAre(6, 7, 8));
+  EXPECT_THAT(listener.calls, ElementsAre("activated"));
+  EXPECT_EQ(client->Room(), held);
+  EXPECT_TRUE(log.Mentions("Error room id does not match 4 != 9"));
+}
+
+TEST_F(RoomClientTest, MovesAreWrittenExactlyAndOnlyTheUsersOwnTakeASerial) {
+  struct Case {
+    util::Action send;
+    std::string event;
+    std::string ownFields;
+    int serials;
+    int seat = 2;
+  };
+  const std::string game = R"("gameId":40,"roundId":41)";
+  const auto multiply = [&](int factor, int seat) {
+    return [=, this] { client->SendIncreaseScoreMultiplierRequest(factor, seat, Ok(), Failed()); };
+  };
+  const Case cases[] = {
+      {[&] { client->TakeBid(17, Ok(), Failed()); }, "takeBidRequest", game + R"(,"bid":17)", 1},
+      {[&] { client->SetTrumpRequest(1, 4, Ok(), Failed()); }, "setTrumpRequest",
+       game + R"(,"suit":4)", 1, 1},
+      {multiply(-2, 2), "updateScoreMultiplierRequest", game + R"(,"multiplier":-2)", 1},
+      {multiply(0, 2), "updateScoreMultiplierRequest", game + R"(,"multiplier":0)", 0},
+      {multiply(4, 0), "updateScoreMultiplierRequest", game + R"(,"multiplier":4)", 0, 0},
+      {[&] { client->UnlockTrumpRquest(Ok(), Failed()); }, "unlockTrumpRequest", game, 1},
+      {[&] { client->SendSkipRoundRequest(Ok(), Failed()); }, "skipRoundRequest", game, 1},
+      {[&] {
+         client->TakeTurn(1, 8, 108, 3, {{2, 3, 7, 0, 1}}, Ok(), Failed());
+       },
+       "takeTurnRequest",
+       game + R"(,"serial":1,"rawValue":8,"playValue":108,"pointValue":3,"proxyTurnDatas":[)"
+              R"({"serial":2,"seat":3,"rawValue":7,"playValue":0,"pointValue":1}])",
+       1},
+      {[&] {
+         client->SendProxyTurnData(Ok(), Failed(), {1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 99});
+       },
+       "sendProxyTurnDataRequest",
+       R"("turnDatas":[{"serial":1,"seat":2,"rawValue":3,"playValue":4,"pointValue":5},)"
+       R"({"serial":0,"seat":6,"rawValue":7,"playValue":8,"pointValue":9}])",
+       0},
+      {[&] {
+         client->SendProxyBidData(Ok(), Failed(), {1, 17, 18, 19, 3, 0, 20, 21, 22, -1});
+       },
+       "sendProxyBidDataRequest",
+       R"("bidDatas":[{"seat":0,"maxPossibleBid":20,"maxPossibleBidWidthPartner":21,)"
+       R"("maxPossible7thCardBid":22,"ownTrumpType":-1},{"seat":1,"maxPossibleBid":17,)"
+       R"("maxPossibleBidWidthPartner":18,"maxPossible7thCardBid":19,"ownTrumpType":3}])",
+       0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.event);
+    Join(5);
+    for (const std::string& reply : {Refused(8), std::string(kAccepted)}) {
+      test.send();
+      Reply(reply);
+    }
+    EXPECT_EQ(LastRequest(), fmt::format(R"({} {{"sender":"auth","seat":{},"roomId":9,"tableId":3,)"
+                                         R"("accessType":"private",{}}})",
+                                         test.event, test.seat, test.ownFields));
+    EXPECT_THAT(TakeHeard(), ElementsAre("8:no", "ok"));
+    EXPECT_EQ(client->LastRoomUpdateSerial(), 5 + test.serials);
+  }
+}
+
+TEST_F(RoomClientTest, EverySearchIsWrittenExactlyAndStartsItsRoomAfresh) {
+  GameSession::Instance().SetTableId(3);
+  GameSession::Instance().SetPreviousRoom(8);
+  GameSession::Instance().SetBetAmount(2500);
+  client->searchMinPlayerCount = 2;
+  const auto seated = [&](auto room, int seat, std::int64_t wait) {
+    heard.push_back(fmt::format("room {} seat {} wait {}", room->roomId, seat, wait));
+  };
+  const std::pair<util::Action, std::string> cases[] = {
+      {[&] { client->SearchPublicRoom(seated, {}); },
+       R"("public","tableId":3,"isCreateNew":false,"roomId":-1,"previousRoomId":8,)"
+       R"("betAmount":0,"requiredParticipantsToStartGame":0})"},
+      {[&] { client->CreatePrivateRoom(seated, {}); },
+       R"("private","tableId":0,"isCreateNew":true,"roomId":-1,"previousRoomId":-1,)"
+       R"("betAmount":2500,"requiredParticipantsToStartGame":2})"},
+      {[&] { client->JoinPrivateRoom(12345, seated, {}); },
+       R"("private","tableId":0,"isCreateNew":false,"roomId":12345,"previousRoomId":-1,)"
+       R"("betAmount":0,"requiredParticipantsToStartGame":0})"},
+  };
+  for (const auto& [search, json] : cases) {
+    client->Reconnect({}, {});  // Never answered.
+    Update(52);
+    search();
+    EXPECT_EQ(LastRequest(),
+              R"(searchAndJoinGameRequest {"sender":"profile","accessType":)" + json);
+    Reply(Accepted(R"({"seat":1,"waitTimeForPreferredParticipants":9000,"waitTimeElapsed":500,)"
+                   R"("room":)" +
+                   Snapshot(9, 50) + '}'));
+    Update(51);
+    EXPECT_THAT(TakeHeard(), ElementsAre("room 9 seat 1 wait 8500"));
+    EXPECT_THAT(std::exchange(listener.serials, {}), ElementsAre(51));
+  }
+}
+
+TEST_F(RoomClientTest, ASuccessWithoutARoomIsAFailureThatChangesNothing) {
+  const std::shared_ptr<Room> held = client->Room();
+  client->SearchPublicRoom(Ok(), Failed());
+  Reply(Accepted(R"({"seat":1})"));
+  client->Reconnect(Ok(), Failed());
+  Reply(Accepted(R"({"eventSerial":30})"));
+  EXPECT_THAT(heard, ElementsAre(testing::StartsWith("0:"), testing::StartsWith("0:")));
+  EXPECT_EQ(client->Room(), held);
+  EXPECT_EQ(client->LastRoomUpdateSerial(), 5);
+}
+
+TEST_F(RoomClientTest, ARefusedCardIsStillPendingInItsCallback) {
+  std::vector<int> pending;
+  const auto note = [&](const auto&...) { pending.push_back(client->pendingTurnData.rawValue); };
+  for (const std::string& reply : {Refused(8), std::string(kAccepted)}) {
+    client->TakeTurn(0, 24, 24, 3, {}, note, note);
+    EXPECT_EQ(client->pendingTurnData, (TurnData{0, 2, 24, 24, 3}));
+    Reply(reply);
+    EXPECT_EQ(client->pendingTurnData, MultiPlayerClient::noTurnData);
+  }
+  EXPECT_THAT(pending, ElementsAre(24, -1));
+}
+
+TEST_F(RoomClientTest, AReconnectionRestoresAgainstTheOldRoom) {
+  const std::shared_ptr<Room> old = client->Room();
+  client->Reconnect(
+      [&](const auto& result) {
+        heard.push_back(fmt::format("{} {} {}", result.time, client->Room() == old,
+                                    client->LastRoomUpdateSerial()));
+      },
+      {});
+  EXPECT_EQ(LastRequest(),
+            R"(reconnectWithRoomRequest {"sender":"auth","seat":2,"roomId":9,"tableId":3,)"
+            R"("accessType":"private","displayName":"Unknown","displayImage":0})");
+  ReplyToReconnection(13);
+  EXPECT_THAT(heard, ElementsAre("77 true 5"));
+  EXPECT_NE(client->Room(), old);
+}
+
+TEST_F(RoomClientTest, AListenerThatReconnectsEndsTheReplayAndARefusalKicksOut) {
+  listener.afterCall = [&] {
+    client->Reconnect({},
+                      [&](auto&) { heard.push_back(client->IsKickedOutOfRoom ? "out" : "in"); });
+  };
+  Update(7);
+  Event(1806);
+  Reply(Refused(1704));
+  EXPECT_THAT(listener.serials, ElementsAre(6));
+  EXPECT_THAT(heard, ElementsAre("out"));
+  EXPECT_FALSE(client->isReconnecting);
+}
+
+TEST_F(RoomClientTest, AfterLeavingOnlyTheAccountCanBeReached) {
+  EXPECT_TRUE(client->IsRoomPrivate());
+  client->LeaveRoom(Ok(), Failed());
+  EXPECT_EQ(LastRequest(), R"(leaveGameAndRoomRequest {"sender":"auth","seat":2,"roomId":9,)"
+                           R"("tableId":3,"accessType":"private"})");
+  Reply(Refused(8));
+  const std::size_t sent = server.requests().size();
+  client->LeaveRoom(Ok(), Failed());
+  client->TakeTurn(0, 1, 1, 0, {}, Ok(), Failed());
+  client->TakeBid(17, Ok(), Failed());
+  client->Reconnect(Ok(), Failed());
+  EXPECT_THAT(TakeHeard(), ElementsAre("ok", "ok", "1704:", "1704:"));
+  EXPECT_EQ(server.requests().size(), sent);
+
+  client->DeleteAccount(Ok(), Failed());
+  EXPECT_EQ(LastRequest(), R"(removeUserWithIdRequest {"sender":"auth"})");
+  Reply(kAccepted);
+  EXPECT_THAT(heard, ElementsAre("ok"));
+}
+
+TEST_F(RoomClientTest, WithoutASocketNothingIsLeftWaiting) {
+  GameConfig::Instance().SetActiveServerURL("http://elsewhere.invalid");
+  client->TakeTurn(0, 1, 1, 0, {}, Ok(), Failed());
+  client->Reconnect(Ok(), Failed());
+  EXPECT_THAT(heard, ElementsAre("1:", "1:"));
+  EXPECT_FALSE(client->isReconnecting || client->IsKickedOutOfRoom);
+  EXPECT_EQ(client->pendingTurnData, MultiPlayerClient::noTurnData);
+}
+
+TEST_F(RoomClientTest, OutlivesItsSceneAndALaterCopy) {
+  util::Ref<MultiPlayerClient> copy;
+  app.Show([&](engine::Object& scene) { copy = &scene.AddChild("copy").Add<MultiPlayerClient>(); });
+  app.Step();
+  Update(6);
+  EXPECT_FALSE(copy);
+  EXPECT_THAT(listener.serials, ElementsAre(6));
+}
+
+}  // namespace
+}  // namespace com::quarnel::multiplayer
