@@ -62,6 +62,8 @@ class Input {
   bool IsPointerOverUi() const { return touch_ && (beganOnUi_ || isOnUi_); }
   // Whether the key went down in this frame. An input field that is being edited takes all keys.
   bool IsKeyDown(Key key) const;
+  // As `IsKeyDown`, but nothing else then sees the key.
+  bool TakeKey(Key key) { return std::erase(keysDown_, key) > 0; }
 
   // Ends the edit of the field that has the keyboard and gives it to `field`, which may be null.
   void SetFocus(InputField* field);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/ports/ads.h"
 #include "engine/ports/display.h"
 
 namespace engine {
@@ -106,6 +107,8 @@ void Runtime::PollPorts() {
   sockets_.Poll(clock_.realTime);
   http().Poll();
   facebook().Poll();
+  if (ports_.googleAds) ports_.googleAds->Poll();
+  if (ports_.audienceNetwork) ports_.audienceNetwork->Poll();
 }
 
 // Brings all that this frame added or changed into the state in which it is to be seen.

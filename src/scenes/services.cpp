@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "lobby/preloader.h"
+#include "multiplayer/multi_player_client.h"
+#include "services/ad_controller.h"
 #include "services/resource_controller.h"
 #include "services/sound_controller.h"
 
@@ -24,7 +27,6 @@ void AddSounds(Object& scene) {
   }
   controller.sounds.emplace_back(SoundNamed("theme")).isLoop = true;
   controller.uiSound = SoundNamed("uiButtonClick");
-  controller.Init();
 }
 
 void AddFlags(ResourceController& resources) {
@@ -56,6 +58,9 @@ void AddResources(Object& scene) {
 void AddServices(Object& scene) {
   AddSounds(scene);
   AddResources(scene);
+  scene.AddChild("adController").Add<com::quarnel::ad::AdController>();
+  scene.AddChild("multiPlayerClient").Add<com::quarnel::multiplayer::MultiPlayerClient>();
+  scene.AddChild("preloader").Add<Preloader>();
 }
 
 }  // namespace scenes

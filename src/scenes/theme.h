@@ -98,5 +98,7 @@ inline constexpr int kUnderCards = -100;
 inline constexpr int kOverCards = 500;
 inline constexpr int kPopups = 1000;
 inline constexpr int kNotices = 2000;
+// For what the system would draw: an ad, the share sheet.
+inline constexpr int kAboveTheApp = 3000;
 
 }  // namespace scenes::theme

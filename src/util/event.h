@@ -28,6 +28,12 @@ class Event {
     }
   }
 
+  void RemoveAllOf(const Lifetime& owner) {
+    for (const auto& entry : entries_) {
+      if (entry->owner.lock() == owner.token().lock()) entry->owner.reset();
+    }
+  }
+
   void Clear() {
     for (const auto& entry : entries_) entry->owner.reset();
   }

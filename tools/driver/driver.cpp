@@ -36,6 +36,9 @@ engine::Runtime::Setup Driver::WithFakes(engine::Runtime::Setup setup) {
   if (!setup.ports.webSockets) setup.ports.webSockets = &network;
   if (!setup.ports.http) setup.ports.http = &http;
   if (!setup.ports.facebook) setup.ports.facebook = &facebook;
+  if (!setup.ports.googleAds) setup.ports.googleAds = &googleAds;
+  if (!setup.ports.audienceNetwork) setup.ports.audienceNetwork = &audienceNetwork;
+  if (!setup.ports.android) setup.ports.android = &android;
   return setup;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/fake_ads.h"
 #include "driver/fake_device.h"
 #include "driver/net/memory_web_sockets.h"
 #include "driver/net/scripted_facebook.h"
@@ -81,6 +82,9 @@ class Driver {
   MemoryWebSockets network;
   ScriptedHttp http;
   ScriptedFacebook facebook;
+  FakeAdNetwork googleAds;
+  FakeAdNetwork audienceNetwork;
+  FakeAndroid android;
   double frameTime = 1.0 / 60;
   // Runs before each frame: the place to move on a server, or other apps.
   std::function<void(double elapsed)> beforeFrame;

@@ -2,6 +2,8 @@
 
 namespace engine {
 
+class AdNetwork;
+class Android;
 class Audio;
 class Device;
 class Display;
@@ -20,6 +22,11 @@ struct Ports {
   WebSocketPort* webSockets = nullptr;
   HttpPort* http = nullptr;
   Facebook* facebook = nullptr;
+
+  // Without these there are no ads, and nothing is shared.
+  AdNetwork* googleAds = nullptr;
+  AdNetwork* audienceNetwork = nullptr;
+  Android* android = nullptr;
 };
 
 }  // namespace engine
