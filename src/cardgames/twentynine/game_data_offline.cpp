@@ -17,10 +17,15 @@ void GameDataOffline::Init() {
 
 void GameDataOffline::ResetValueForNewRound() {
   AbstractGameData::ResetValueForNewRound();
+  firstPlayingPlayer = nextPlayer = GetNextSeat(dealer);
+  OpenAuction();
+  ++roundCount;
+}
+
+void GameDataOffline::OpenAuction() {
   OpenBids();
   bidCompleteCount = 1;  // The winner never passes, and is counted from the start.
-  firstPlayingPlayer = nextPlayer = baseBiddingPlayer = GetNextSeat(dealer);
-  ++roundCount;
+  baseBiddingPlayer = nextPlayer;
 }
 
 Player* GameDataOffline::GetParticipantInSeat(int seat) const {

@@ -17,6 +17,8 @@ class GameDataOffline final : public AbstractGameData {
   void Init() override;
   // Also opens the auction at the seat after the dealer, and counts the round.
   void ResetValueForNewRound() override;
+  // Nobody has passed, and `nextPlayer` holds at the lowest bid.
+  void OpenAuction();
 
   Player* GetParticipantInSeat(int seat) const override;
   int GetActivePlayerCount() const { return activePlayerCount; }

@@ -9,8 +9,6 @@ using core::Card;
 using core::CardList;
 using core::CardPtr;
 
-constexpr int kMarriagePoints = 4;
-
 void AllowAll(const CardList& hand) {
   for (const CardPtr& card : hand) card->isPlayable = true;
 }

@@ -43,6 +43,7 @@ struct TableValues {
   static constexpr int BID_PASS = 0;
   static constexpr int BID_MIN = 16;
   static constexpr int BID_MAX = 28;
+  static constexpr int kMarriagePoints = 4;
 
   // Values of `scoreFactor`.
   static constexpr int kPlainFactor = 1;
@@ -82,6 +83,8 @@ struct TableValues {
   int bidValue = 0;       // After any marriage.
   int bidExtraValue = 0;  // What the marriage added.
   int scoreFactor = kPlainFactor;
+  int doubleGivenPlayer = 0;  // Offline: the seats that raised the factor, if it is 2 or 4.
+  int redoubleGivenPlayer = 0;
   bool isSingleHandPlaying = false;
   int singleHandPlayingPlayer = 0;
   int singleHandGainer = NONE;  // The seat that beat the lone player to a trick.
@@ -89,9 +92,11 @@ struct TableValues {
 
   // The trump.
   int trumpType = 0;  // -1 in a single hand; may be `card7th` until the second deal.
+  bool isTrumpSettingComplete = false;  // Offline: the bidder has chosen.
   bool is7thCardTrump = false;
   bool isTrumpShowed = false;
-  bool trumpWasShowed = false;   // `isTrumpShowed` when the current turn began.
+  bool isUserTrumpShowedNow = false;  // By the user, during the current trick.
+  bool trumpWasShowed = false;        // `isTrumpShowed` when the current turn began.
   bool isTrumpEnable = false;    // The seat whose cards were last marked may ask for the trump.
   int possibleTrumpType = NONE;  // What the bidder's cards suggest its hidden trump to be.
   int possibleSubTrumpType = NONE;
@@ -136,19 +141,15 @@ struct TableValues {
   int gain3 = 0;
   int gain4 = 0;
   int suggestedCall = 0;
-  bool isTrumpSettingComplete = false;
   int receivedCallValueFromRightPlayer = 0;
   int receivedCallValueFromTopPlayer = 0;
   int receivedCallValueFromLeftPlayer = 0;
   int receivedCardValueFromRightPlayer = 0;
   int receivedCardValueFromTopPlayer = 0;
   int receivedCardValueFromLeftPlayer = 0;
-  bool isUserTrumpShowedNow = false;
   bool isSecondRoundDistributed = false;
   int firstBiddingPlayer = 0;
   int gameState = 0;
-  int doubleGivenPlayer = 0;
-  int redoubleGivenPlayer = 0;
   int leftCurrentBiddedValue = 0;
   int downCurrentBiddedValue = 0;
   int rightCurrentBiddedValue = 0;
