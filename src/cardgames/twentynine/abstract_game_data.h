@@ -153,6 +153,38 @@ class AbstractGameData : public core::IGameData, public TableValues {
   bool HasTrumpPoint(const core::CardList& cards) const;
   int GetNoOfTrumpCard(const core::CardList& cards) const;
 
+  // What the computer player in `seat` may know (ai/knowledge.cpp). "Played" cards lie in completed
+  // tricks, and the "board" is the current trick. Opponent 1 plays just before the seat.
+
+  int getNoOfPointOnBoard() const { return core::SumPoints(middleCards); }
+  bool cardOnBoard(int cardImageValue) const;
+  int noOfCardOnBoard(int type) const;
+  // The board's highest card of the led suit, and of the trump suit; 0 for none.
+  int getCurrentLeadCard() const { return HighestOnBoard(playType); }
+  int getCurrentLeadTrump() const { return HighestOnBoard(trumpType); }
+  int getNoOfPlayerTrumped() const;
+  // A code that is no suit counts diamonds.
+  int getNoOfPlayedCardOfType(int type) const;
+  int getNoOfPointPlayedOfType(int type) const;
+  int getNoOfPointPlayed() const;
+  int getPlayTimeOfType(int type) const;
+
+  // Once the trump is shown, asking about a seat that is void in it clears its `hasTrump` for good.
+  bool hasPartnerTrumpCard(int seat) { return MayHoldTrump(GetPartnerSeat(seat)); }
+  bool hasOpponent1TrumpCard(int seat) { return MayHoldTrump(GetPreviousSeat(seat)); }
+  bool hasOpponent2TrumpCard(int seat) { return MayHoldTrump(GetNextSeat(seat)); }
+  bool hasPartnerThisTypeCard(int seat, int type) const;
+  bool hasOpponent1ThisTypeCard(int seat, int type) const;
+  bool hasOpponent2ThisTypeCard(int seat, int type) const;
+  bool hasPartnerPossibleLead(int seat, int type) const;
+  int getPartnerMaxBiddedValue(int seat) const;
+  // Tricks that each has led.
+  int partnerFistTimePlayedTime(int seat) const { return LeadCount(GetPartnerSeat(seat)); }
+  int opponent1FistTimePlayedTime(int seat) const { return LeadCount(GetPreviousSeat(seat)); }
+  int opponent2FistTimePlayedTime(int seat) const { return LeadCount(GetNextSeat(seat)); }
+  // Which opponent is the bidder: 1, 2, or -1 for neither.
+  int bidderOpponent(int seat) const;
+
   void Fields(util::Archive& field);
 
   std::vector<core::CardList> playerCards;  // By seat.
@@ -179,6 +211,10 @@ class AbstractGameData : public core::IGameData, public TableValues {
  private:
   void ResetTrumpForNewRound();
   void ForbidUndertrumping(const core::CardList& hand) const;
+  int HighestOnBoard(int suit) const;
+  bool MayHoldTrump(int seat);
+  bool MayHoldSuit(int seat, int suit) const;
+  int LeadCount(int seat) const;
 };
 
 }  // namespace com::quarnel::cardgames::twentynine

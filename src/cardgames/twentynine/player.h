@@ -66,6 +66,181 @@ class Player : public core::IPlayer {
     return CardUtil::IsSuit(suit) && this->*kPossibleLead[suit];
   }
 
+  // The auction (ai/auction.cpp). `Bid` answers an offer on the table, and `SetBid` fixes the
+  // winner's `ownTrumpType`. The two doubling questions only answer.
+  void resetBidValues(AbstractGameData& gameData, int seat);
+  void Bid(AbstractGameData& gameValue, int seat, int valueToBid);
+  void SetBid(AbstractGameData& gameValue, int seat);
+  bool GiveDouble(const AbstractGameData& gameValue, int seat) const;
+  bool giveRedouble(const AbstractGameData& gameValue, int seat) const;
+
+  // Chooses a legal card and answers its index; the card stays in the hand (ai/play.cpp). On the
+  // way it may reveal the trump, and it records what the card tells the other seats.
+  int Play(AbstractGameData& gameValue, int seat);
+
+  // What a card tells the other seats (ai/knowledge.cpp). Call these on the record of the seat that
+  // played it, before the card joins the trick: `UpdatePlayData` for a card that `Play` did not
+  // choose, before the table's `SetPlayedCard`; `UpdateAfterPlayingCard` for every card, after it.
+  void UpdatePlayData(AbstractGameData& gameValue, const core::Card& card, int seat);
+  void UpdatePlayData(AbstractGameData& gameValue, int card, int seat);
+  void UpdateAfterPlayingCard(AbstractGameData& gameValue, const core::Card& card, int seat);
+  static void SetSideOffToPlayer(AbstractGameData& gameValue, int type, int playerIndex);
+
+  // From here to `Fields` are the parts of `Play`. They read the snapshot that `getAllData` takes.
+  // A rule answers an index into the seat's hand, or -1 when it does not apply.
+  void getAllData(AbstractGameData& gameValue, int seat, const core::CardList& cards);
+  int CountHeld(int suit) const { return this->*kHeldCount[suit]; }
+  int CountPlayed(int suit) const { return this->*kPlayedCount[suit]; }
+
+  // The chains of rules, one for each position in the trick, and what follows them.
+  int playFirstTime(AbstractGameData& gameValue, int seat) const;
+  int playSecondTime(AbstractGameData& gameValue, int seat) const;
+  int playThirdTime(AbstractGameData& gameValue, int seat) const;
+  int playForthTime(AbstractGameData& gameValue, int seat) const;
+  int checkPlayedCardValidity(AbstractGameData& gameValue, int seat, bool isPlayerTrumpShowed,
+                              int selectedIndex) const;
+  void updateTrumpValue(AbstractGameData& gameValue) const;
+
+  // Judging cards (ai/pickers.cpp). A "lead card" is a master: nothing elsewhere can beat it.
+  bool isThisCardIsLeadCard(const AbstractGameData& gameValue, int imageValue) const;
+  bool isThisCardIsLeadTrumpCard(const AbstractGameData& gameValue, int imageValue) const;
+  static bool isThisCardIsSecondLeadCard(const AbstractGameData& gameValue, int imageValue);
+  static bool isThisCardIsThirdLeadCard(const AbstractGameData& gameValue, int imageValue);
+  static bool isCardTrumpTypePossible(int /*type*/) { return true; }
+  bool hasLeadSuit(AbstractGameData& gameValue, int seat) const;
+  bool hasSinglePair(AbstractGameData& gameValue, int seat) const;
+  bool isPartnerWillHaveLead(AbstractGameData& gameValue, int seat) const;
+  int findTypeOfLeadCard(AbstractGameData& gameValue, int seat) const;
+  int leadTrumpPointInHand(AbstractGameData& gameValue, int seat) const;
+
+  // Picking cards (ai/pickers.cpp).
+  static int getMinCardOfType(const core::CardList& cards, int type);
+  static int playSmallCard(const core::CardList& cards, int type);
+  static int getMaxCardOfType(const core::CardList& cards, int type);
+  static int findMaxCardIndexOfType(const AbstractGameData& gameValue, int seat, int type);
+  static int getCardIndexOfTypeAndValue(const core::CardList& cards, int type, int value);
+  int playSmallCardKeepingPair(const core::CardList& cards, int type, int typeInHand) const;
+  int findASmallSuit(AbstractGameData& gameValue, int seat) const;
+  int playSmallSuitSuitKeepingPair(AbstractGameData& gameValue, int seat, int playbaseValue) const;
+  int playLeadTrumpCard(AbstractGameData& gameValue, int seat) const;
+  int playSmallTrumpCard(AbstractGameData& gameValue, int seat) const;
+  int playSmallTrumpCardKeepingPair(AbstractGameData& gameValue, int seat,
+                                    int trumpbaseValue) const;
+  int TrumpWithSmallCard(AbstractGameData& gameValue, int seat) const;
+
+  // Leading a side suit (ai/leading.cpp).
+  int takeLeadWhenOpponentHaveNotTrump(AbstractGameData& gameValue, int seat) const;
+  int playPartnerSideOffCardBeforeTrumpCard(AbstractGameData& gameValue, int seat) const;
+  int playPartnerSideOffCard(AbstractGameData& gameValue, int seat) const;
+  int playPartnerSideOffCardAfterMyLeadCardPlayed(AbstractGameData& gameValue, int seat) const;
+  int playPartnerGuessedLeadCard(AbstractGameData& gameValue, int seat) const;
+  int playSmallSuitToSkipRepeatSuit(AbstractGameData& gameValue, int seat) const;
+  int checkMinCardValidityFirstTimePlaying(AbstractGameData& gameValue, int seat,
+                                           int selectedIndex) const;
+
+  // Leading trumps (ai/leading_trumps.cpp).
+  int playTrumpSuitFirst(AbstractGameData& gameValue, int seat) const;
+  int playTrumpCardAsBidder(AbstractGameData& gameValue, int seat) const;
+  int playTrumpSuitAsBidderPartner(AbstractGameData& gameValue, int seat) const;
+  int playTrumpAsOpponent(AbstractGameData& gameValue, int seat) const;
+  int findPredictAbleTrump(AbstractGameData& gameValue, int seat) const;
+
+  // Cashing masters, on the lead and when following (ai/cashing.cpp).
+  int playJack(AbstractGameData& gameValue, int seat) const;
+  int play9(AbstractGameData& gameValue, int seat) const;
+  int playA(AbstractGameData& gameValue, int seat) const;
+  int play10(AbstractGameData& gameValue, int seat) const;
+  bool shouldPlayJackFirstTime(AbstractGameData& gameValue, int seat, int type) const;
+  bool shouldPlay9FirstTime(AbstractGameData& gameValue, int seat, int type) const;
+  bool shouldPlayAFirstTime(AbstractGameData& gameValue, int seat, int type) const;
+  bool shouldPlay10FirstTime(AbstractGameData& gameValue, int seat, int type) const;
+  int playJackOfType(AbstractGameData& gameValue, int seat, int cardType) const;
+  int play9OfType(AbstractGameData& gameValue, int seat, int cardType) const;
+  int playAOfType(AbstractGameData& gameValue, int seat, int cardType) const;
+  int play10OfType(AbstractGameData& gameValue, int seat, int cardType) const;
+  bool shouldPlayJack(AbstractGameData& gameValue, int seat, int type) const;
+  bool shouldPlay9(AbstractGameData& gameValue, int seat) const;
+  bool shouldPlayA(AbstractGameData& gameValue, int seat) const;
+  bool shouldPlayJackIfPartnerTrumped(AbstractGameData& gameValue, int seat) const;
+  bool shouldPlay9IfPartnerTrumped(AbstractGameData& gameValue, int seat) const;
+
+  // Following suit: to win or to duck (ai/following.cpp).
+  int playSuit2ndAnd3rdTime(AbstractGameData& gameValue, int seat, int type) const;
+  int takeLeadBySuit4thTime(AbstractGameData& gameValue, int seat, int type) const;
+  int takeLeadBySmallSuitCard(AbstractGameData& gameValue, int seat) const;
+
+  // Following a trump lead (ai/following_trumps.cpp).
+  int playTrumpSuit_2_3(AbstractGameData& gameValue, int seat) const;
+  int playTrumpCardAsBidder_2_3(AbstractGameData& gameValue, int seat) const;
+  int playTrumpSuitAsBidderPartner_2_3(AbstractGameData& gameValue, int seat) const;
+  int playTrumpAsOpponent_2_3(AbstractGameData& gameValue, int seat) const;
+  int takeLeadByPossibleSmallTrumpSuit(AbstractGameData& gameValue, int seat) const;
+  int playErrorBackUp(AbstractGameData& gameValue, int seat) const;
+  int playSmallTrumpSuit4thTimeIfPartnerAndPlayerNotGainer(AbstractGameData& gameValue,
+                                                           int seat) const;
+  int playSmallTrumpSuit4thTimeIfNoOverTrump(AbstractGameData& gameValue, int seat) const;
+
+  // Feeding points to a partner who is winning the trick (ai/feeding.cpp).
+  int giveLeadToPartner(AbstractGameData& gameValue, int seat) const;
+  int playTopSuitPointIfPartnerWillGainer(AbstractGameData& gameValue, int seat) const;
+  int playSuitPointIfPartnerWillGainerByTrump(AbstractGameData& gameValue, int seat) const;
+  int checkTargetPointIfSuitNotAvailable(AbstractGameData& gameValue, int seat) const;
+  int playTopPointIfPartnerWillGainer(AbstractGameData& gameValue, int seat) const;
+  int playSingle9(AbstractGameData& gameValue, int seat) const;
+  int findUseLessTopPoint(AbstractGameData& gameValue, int seat) const;
+  int givePartnerNonSuitSmallPoint(AbstractGameData& gameValue, int seat) const;
+  int findUseLessPointOfType(const AbstractGameData& gameValue, int type) const;
+  int findUseLessSmallPointOfType(const AbstractGameData& gameValue, int type) const;
+  int checkMinCardValidity(AbstractGameData& gameValue, int seat, int selectedIndex) const;
+  static bool shouldBidderGivePointToPartner() { return false; }
+
+  // Whether to ruff (ai/ruffing.cpp), and with which trump (ai/choosing_a_ruff.cpp).
+  bool shouldTrump(AbstractGameData& gameValue, int seat) const;
+  bool shouldAvoidTrump(AbstractGameData& gameValue, int seat) const;
+  bool skipTrumpIfNoPoint(AbstractGameData& gameValue, int seat) const;
+  bool skipTrumpWhenLeadCardInRisk(AbstractGameData& gameValue, int seat) const;
+  bool skipTrumpIfOneTrumpToTakeLead(AbstractGameData& gameValue, int seat) const;
+  bool isPartnerPlayedLeadTrump(AbstractGameData& gameValue, int seat) const;
+  bool isPartnerWillPlayTopLeadCard(AbstractGameData& gameValue, int seat) const;
+  bool partnerWillTrump(AbstractGameData& gameValue, int seat) const;
+  bool isOnlyOneTrumpCardAndLead(AbstractGameData& gameValue, int seat, int noOfTrumpInHand,
+                                 int trumpbaseValue) const;
+  int trumpSingleTrumpCardEvenIfPartnerLead(AbstractGameData& gameValue, int seat) const;
+  int trumpWithLeadOrSmallTrumpCardToGetAllLead(AbstractGameData& gameValue, int seat) const;
+  int findTrumpCard(AbstractGameData& gameValue, int seat) const;
+
+  // Discarding, and the cards of last resort (ai/discarding.cpp).
+  int skipTrumpPlayGapCard(AbstractGameData& gameValue, int seat) const;
+  int checkGapCardValidity(AbstractGameData& gameValue, int seat, int selectedIndex) const;
+  int getSingleGapCard(AbstractGameData& gameValue, int seat) const;
+  int getOneOfTwoCards(AbstractGameData& gameValue, int seat, bool max) const;
+  int minPointCard(AbstractGameData& gameValue, int seat) const;
+  int minOfmaxCards(AbstractGameData& gameValue, int seat) const;
+
+  // Settled positions and the last cards (ai/end_game.cpp).
+  int playSomeConstantCase(AbstractGameData& gameValue, int seat) const;
+  int trumpWithLeadTrumpCardToMeetTargetPoint(AbstractGameData& gameValue, int seat) const;
+  int skipOneSmallCardIfOtherAreLeadCard(AbstractGameData& gameValue, int seat) const;
+  int playForLast2Card(AbstractGameData& gameValue, int seat) const;
+  int playForLast3Card(AbstractGameData& gameValue, int seat) const;
+  int playForLast4Card(AbstractGameData& gameValue, int seat) const;
+  // 0 or 1 for the card to give up. `gainer` is 0 when the own side takes the trick, else 1 or 2.
+  int findUseLessCardAmongLastTwoCards(AbstractGameData& gameValue, int seat,
+                                       const core::Card& firstCard, const core::Card& secondCard,
+                                       int gainer) const;
+
+  // A single hand, for the lone player and its opponents alike (ai/single_hand.cpp).
+  int playForSingleHand(AbstractGameData& gameValue, int seat) const;
+  int playUseLessType(AbstractGameData& gameValue, int seat) const;
+  int playSmallTypeKeepingLead(AbstractGameData& gameValue, int seat) const;
+  int playUseLessCard(AbstractGameData& gameValue, int seat) const;
+  bool hasFirstLeadOfType(const AbstractGameData& gameValue, const core::CardList& cards,
+                          int type) const;
+  static bool hasSecondLeadOfType(const AbstractGameData& gameValue, const core::CardList& cards,
+                                  int type);
+  static bool hasThirdLeadOfType(const AbstractGameData& gameValue, const core::CardList& cards,
+                                 int type);
+
   void Fields(util::Archive& field);
 
   // Who sits here.
@@ -153,8 +328,23 @@ class Player : public core::IPlayer {
                                          &Player::hasSpade};
   static constexpr BySuit<bool> kPossibleLead{&Player::hasDiamondLead, &Player::hasClubLead,
                                               &Player::hasHeartLead, &Player::hasSpadeLead};
+  static constexpr BySuit<int> kHeldCount{&Player::diamondInHand, &Player::clubInHand,
+                                          &Player::heartInHand, &Player::spadeInHand};
+  static constexpr BySuit<int> kPlayedCount{&Player::playedDiamondNo, &Player::playedClubNo,
+                                            &Player::playedHeartNo, &Player::playedSpadeNo};
 
   void SetMayHold(int suit, bool mayHold);
+  void EvaluateHand(AbstractGameData& gameValue, int seat);
+  bool AcceptOffer(const AbstractGameData& gameValue, int seat, int offer);
+  bool WouldBidOverOpponent(const AbstractGameData& gameValue, int seat, int offer) const;
+  int StepsOverPartner(const AbstractGameData& gameValue, int seat, int offer) const;
+  void CountCards(const AbstractGameData& gameValue, const core::CardList& cards);
+  void LookAtTrick(const AbstractGameData& gameValue, int seat);
+  void NoteFollow(const AbstractGameData& gameValue, int card, bool hasJustRevealed);
+  void NoteBiddersCard(AbstractGameData& gameValue, int card, bool isLead);
+  int AskChain(AbstractGameData& gameValue, int seat) const;
+  void NoteOwnCard(AbstractGameData& gameValue, int seat, const core::Card& card, bool hasRevealed);
+  int ReplaceFaceDownCard(AbstractGameData& gameValue, int seat) const;
 };
 
 // A seat of an online table.
