@@ -31,8 +31,8 @@ bool OneTimeInFour() { return Roll(4) == 2; }
 // While the trumps are mostly in play, a seat other than the bidder judges its Jack by the suit.
 std::optional<bool> JudgeEarlyJack(const Situation& seen, const TrumpCensus& trumps, int suit) {
   if (seen.isBidder() || (seen.isTrumpShown() && trumps.gone > 4)) return std::nullopt;
-  if (seen.timesLed(suit) == 1)
-    return false;  // A second round invites a ruff, likely trump or not.
+  // A second round invites a ruff, or helps the bidder if this is the trump suit.
+  if (seen.timesLed(suit) == 1) return false;
   if (!seen.isBlindDefenderIn(suit)) return std::nullopt;
   if (seen.holds(Nine(suit))) return true;
   // A high bid suggests a marriage, and this may be its suit.

@@ -79,11 +79,11 @@ int FollowInOwnSuit(const Situation& seen, const TrumpCensus& trumps, int suit, 
 
 // The Jack, second or third to play.
 
-// The bidder leads a fresh suit late in the round, and holds whatever trumps are left.
+// The bidder leads a fresh suit after drawing trumps, and holds whatever trumps are left.
 bool IsAloneWithBidder(const Situation& seen, const TrumpCensus& trumps, int suit) {
-  const bool areSeveralTricksDone = trumps.gone + seen.handSize() - TableValues::CARD_PER_HAND >= 2;
+  const bool haveTrumpsFallenFast = trumps.gone + seen.handSize() - TableValues::CARD_PER_HAND >= 2;
   return seen.playsSecond() && seen.isDefender() && seen.isPreviousBidder() &&
-         seen.isTrumpShown() && seen.timesLed(suit) == 0 && areSeveralTricksDone &&
+         seen.isTrumpShown() && seen.timesLed(suit) == 0 && haveTrumpsFallenFast &&
          trumps.held == 0 && !trumps.partnerMayTrump() && !trumps.nextMayTrump();
 }
 
