@@ -46,7 +46,7 @@ class AbstractGameData : public core::IGameData, public TableValues {
   void SetSeatCount(int count) { seatCount = count; }
   int GetUserSeat() const final { return userSeatNo; }
   void SetUserSeatNumber(int seat) { userSeatNo = seat; }
-  int GetNextSeat(int seat) const final { return seat + 1 == seatCount ? 0 : seat + 1; }
+  int GetNextSeat(int seat) const final { return (seat + 1) % seatCount; }
   int GetPreviousSeat(int seat) const final { return seat > 0 ? seat - 1 : seat - 1 + seatCount; }
   int GetPartnerSeat(int seat) const final { return GetNextSeat(GetNextSeat(seat)); }
   int GetDealerSeat() const final { return dealer; }

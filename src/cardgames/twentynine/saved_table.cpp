@@ -23,6 +23,7 @@ constexpr Range kSeatCount{"the number of seats", kSeats, kSeats};
 constexpr Range kSeat{"a seat", 0, kSeats - 1};
 constexpr Range kSeatOrNone{"a seat", kNone, kSeats - 1};
 constexpr Range kSuitOrNone{"a suit", kNone, core::Card::SPADE};
+constexpr Range kTrumpSuit{"the trump", core::Card::DIAMOND, core::Card::SPADE};
 constexpr Range kTrumpChoice{"a trump", kNone, core::Card::SEVENTH};
 constexpr Range kCardOrNone{"a card", kNone, core::kCardCount};
 constexpr Range kHandSize{"the size of a hand", 0, TableValues::CARD_PER_HAND};
@@ -57,8 +58,15 @@ void ValidateSeats(const GameDataOffline& table) {
             {table.currentMaxBiddedPlayerNo, table.currentLeadGainer, table.singleHandGainer});
 }
 
+// The card rules look cards up by the trump suit, so during the tricks it must be a real one.
+bool NeedsTrumpSuit(const GameDataOffline& table) {
+  return table.gameDataState >= core::GameState::WAIT_FOR_TRICK_ROUNDS_START &&
+         table.gameDataState <= core::GameState::GS_TRICK_ROUND_COMPLETE &&
+         !table.isSingleHandPlaying;
+}
+
 void ValidateSuitsAndPlays(const GameDataOffline& table) {
-  RequireIn(kTrumpChoice, {table.trumpType});
+  RequireIn(NeedsTrumpSuit(table) ? kTrumpSuit : kTrumpChoice, {table.trumpType});
   RequireIn(kSuitOrNone, {table.playType, table.possibleTrumpType, table.possibleSubTrumpType});
   RequireIn(kCardOrNone, {table.leadPlayedValue, table.trumpValue, table.downPlayedValue,
                           table.rightPlayedValue, table.topPlayedValue, table.leftPlayedValue});

@@ -58,6 +58,18 @@ TEST(SavedTable, ASeventhCardMayOutliveARedeal) {
   EXPECT_EQ(SaveAndLoad::Load<GameDataOffline>(kFile)->card7thTrump->rawValue, Raw("JS"));
 }
 
+TEST(SavedTable, NeedsNoTrumpSuitBeforeTheSecondDealOrInASingleHand) {
+  const auto table = TableInMidTrick<GameDataOffline>();
+  table->isSingleHandPlaying = true;
+  table->trumpType = core::Card::SUIT_NONE;
+  EXPECT_NO_THROW(table->Validate());
+
+  table->isSingleHandPlaying = false;
+  table->trumpType = core::Card::SEVENTH;
+  table->SetGameDataState(core::GameState::GS_BIDDING_CALL);
+  EXPECT_NO_THROW(table->Validate());
+}
+
 TEST(SavedTable, OneThatNoGameLeadsToIsRefused) {
   const std::function<void(GameDataOffline&)> damages[] = {
       [](auto& table) { table.middleCards.pop_back(); },
@@ -71,7 +83,8 @@ TEST(SavedTable, OneThatNoGameLeadsToIsRefused) {
       [](auto& table) { table.seatCount = 0; },
       [](auto& table) { table.nextPlayer = 4; },
       [](auto& table) { table.biddedPlayerNo = -1; },
-      [](auto& table) { table.trumpType = 5; },
+      [](auto& table) { table.trumpType = core::Card::SEVENTH; },
+      [](auto& table) { table.trumpType = core::Card::SUIT_NONE; },
       [](auto& table) { table.playType = 4; },
       [](auto& table) { table.topPlayedValue = 99; },
       [](auto& table) { table.topDownScoreValue = std::numeric_limits<int>::max(); },
