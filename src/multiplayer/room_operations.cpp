@@ -82,8 +82,11 @@ void MultiPlayerClient::Search(SearchRequest& request, SearchRoomSuccess onSucce
 }
 
 void MultiPlayerClient::LeaveRoom(Success onSuccess, Failure) {
-  requests::LeaveGameAndRoomRequest request;
-  SendInRoom(request, userSeat, {}, {});
+  if (engine::Socket* socket = requests::ActiveSocket(); socket && room) {
+    requests::LeaveGameAndRoomRequest request;
+    Address(request, userSeat);
+    request.Send(*socket, [](const std::string& /*unread*/) {});
+  }
   room = nullptr;
   util::Invoke(onSuccess);
 }

@@ -55,14 +55,29 @@ TEST_F(AuthTest, AGuestReportsWhatIsPendingAndGetsTheAccount) {
   EXPECT_EQ(pending.PendingAdViewCount(), 0);
 }
 
-TEST_F(AuthTest, AFailedSignInPutsThePendingValuesBack) {
-  Connect();
-  for (const std::string& reply : {Refused(5), std::string(kAccepted), Accepted("{}")}) {
-    client.AuthWithDeviceId({}, Ok());
-    Reply(reply);
-    EXPECT_THAT(TakeHeard(), ElementsAre("ok")) << reply;
-    EXPECT_EQ(pending.PendingChips(), 3000);
-    EXPECT_EQ(pending.PendingAdViewCount(), 1);
+TEST_F(AuthTest, OnlyARefusalLetsThePendingValuesBeReportedAgain) {
+  const struct {
+    util::Action answer;
+    Lines outcome;
+    bool isPendingAgain;
+  } cases[] = {
+      {[&] { Reply(Refused(5)); }, {"failed"}, true},
+      {[&] { Reply(kAccepted); }, {"failed"}, false},
+      {[&] { Reply(Accepted("{}")); }, {"failed"}, false},
+      {[&] { Reply(R"("unreadable")"); }, {}, false},
+      {[&] { app.network.CutLinks(); }, {}, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    Connect();
+    pending.SetPendingChips(3000);
+    pending.SetPendingAdViewCount(1);
+    client.AuthWithDeviceId(Ok(), [&](auto&) { heard.push_back("failed"); });
+    test.answer();
+    app.Step();
+    EXPECT_EQ(TakeHeard(), test.outcome);
+    EXPECT_EQ(pending.PendingChips(), test.isPendingAgain ? 3000 : 0);
+    EXPECT_EQ(pending.PendingAdViewCount(), test.isPendingAgain ? 1 : 0);
     EXPECT_FALSE(client.IsAuthenticated());
     EXPECT_EQ(client.LastAuthMethod(), Method::None);
   }

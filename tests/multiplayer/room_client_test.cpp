@@ -387,7 +387,8 @@ TEST_F(RoomClientTest, AfterLeavingOnlyTheAccountCanBeReached) {
   client->LeaveRoom(Ok(), Failed());
   EXPECT_EQ(LastRequest(), R"(leaveGameAndRoomRequest {"sender":"auth","seat":2,"roomId":9,)"
                            R"("tableId":3,"accessType":"private"})");
-  Reply(Refused(8));
+  Reply("null");
+  EXPECT_THAT(log.errors, testing::IsEmpty());
   const std::size_t sent = server.requests().size();
   client->LeaveRoom(Ok(), Failed());
   client->TakeTurn(0, 1, 1, 0, {}, Ok(), Failed());

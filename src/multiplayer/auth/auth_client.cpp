@@ -102,7 +102,11 @@ void AuthClient::SignIn(AuthRequest& request, Method method, Success onComplete,
         util::Invoke(onComplete, result);
       },
       [this, carried, onError](const ResponseError& error) {
-        OnAuthFailure(carried);
+        if (error.wasAccepted) {
+          OfflineDataController::Instance().ClearTemp(carried);
+        } else {
+          OnAuthFailure(carried);
+        }
         util::Invoke(onError, error);
       });
 }

@@ -3,6 +3,10 @@
 // Every sign-in goes over the socket of the active address, which must be connected, and reports
 // the values that the server has not heard of. It takes effect whether or not whoever asked for it
 // is still there. Callbacks may be empty.
+//
+// Reported values become pending again only when the server refuses the sign-in. After a lost or
+// unusable reply it may have credited them, and it cannot tell a repeat from a new report: they are
+// given up rather than paid twice.
 #pragma once
 
 #include <functional>
