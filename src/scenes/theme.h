@@ -19,6 +19,7 @@ inline constexpr Color kDarkGold = Color::Hex(0xd29a2c);
 inline constexpr Color kRed = Color::Hex(0xbc3a33);
 inline constexpr Color kDarkRed = Color::Hex(0x8a2320);
 inline constexpr Color kGreen = Color::Hex(0x5fd68f);
+inline constexpr Color kAlarm = Color::Hex(0xff6a55);
 inline constexpr Color kIvory = Color::Hex(0xfbf5e4);
 inline constexpr Color kMist = Color::Hex(0xa9c6c4);
 inline constexpr Color kInk = Color::Hex(0x241a06);

@@ -1,0 +1,114 @@
+// The table's menu. Each page is a child of the menu's canvas, tagged with the trigger that opens
+// it.
+#include "scenes/table/parts.h"
+#include "services/sound_controller.h"
+#include "util/preferences.h"
+
+namespace scenes::table {
+namespace {
+
+constexpr char kVibrationKey[] = "com.quarnel.plovek.vibration";
+
+std::vector<ui::BasePopupView*> PagesOf(const Object& menu) {
+  std::vector<ui::BasePopupView*> pages;
+  for (int index = 0; index < menu.ChildCount(); ++index) {
+    if (auto* page = menu.Child(index).Find<ui::BasePopupView>()) pages.push_back(page);
+  }
+  return pages;
+}
+
+void ShowAskedPage(engine::Animator& animator, Object& dim) {
+  const auto pages = PagesOf(animator.object());
+  ui::BasePopupView* asked = nullptr;
+  for (ui::BasePopupView* page : pages) {
+    if (animator.TakeTrigger(page->object().tag)) asked = page;
+  }
+  const bool isClosing = animator.TakeTrigger("menuClose") && !animator.GetBool(kMenuIsOpen);
+  if (!asked && !isClosing) return;
+
+  for (ui::BasePopupView* page : pages) {
+    if (page->IsVisible()) page->Close();
+  }
+  dim.SetActive(!isClosing);
+  if (!isClosing) asked->Open();
+}
+
+// A row whose switch stores 1 or 0 under `key`.
+void AddSetting(Object& panel, float fromTop, const std::string& icon, std::string label,
+                const char* key) {
+  constexpr Vec2 kSwitchSize{112, 60};
+  constexpr Vec2 kKnobSize{48, 48};
+  constexpr theme::Surface kOff{30, theme::kWell, theme::kWell, theme::kTeal, 2};
+  constexpr theme::Surface kOn{30, theme::kLightGold, theme::kDarkGold};
+  constexpr theme::Surface kKnob{24, theme::kIvory, theme::kIvory};
+
+  Object& row = AddSurface(panel, icon, Band(fromTop, 104, theme::kPadding), theme::kRow).object();
+  AddIcon(row, icon, At(kLeft, {theme::kGap, 0}, {52, 52}));
+  AddText(row, "label", Fill(100, 0, 160, 0), std::move(label),
+          theme::kLabel.Aligned(engine::Align::Left));
+  Object& off = AddSurface(row, "off", At(kRight, {-theme::kGap, 0}, kSwitchSize), kOff).object();
+  AddSurface(off, "knob", At(kLeft, {6, 0}, kKnobSize), kKnob);
+  Object& on = AddSurface(off, "on", Fill(), kOn).object();
+  AddSurface(on, "knob", At(kRight, {-6, 0}, kKnobSize), kKnob);
+
+  auto& toggle = row.Add<engine::Toggle>();
+  toggle.checkmark = &on;
+  toggle.SetIsOn(util::Preferences::Current().GetInt(key, 1) == 1);
+  toggle.onValueChanged.Add(toggle,
+                            [key](bool isOn) { util::Preferences::Current().SetInt(key, isOn); });
+}
+
+void AddExitQuestion(Object& canvas, TableMenu& menu) {
+  menu.exitDialog = &AddDialog(canvas, "exitDialog",
+                               {.title = "Leave the Table",
+                                .message = "Do you realy want to Exit ?",
+                                .positive = "Yes",
+                                .negative = "No",
+                                .place = At(kCentre, {}, {880, 440}),
+                                .backdrop = Backdrop::Clear,
+                                .positiveLook = theme::kDangerButton});
+  menu.exitDialog->object().tag = "backKey";
+  menu.exitToLobbyText = menu.exitDialog->txtMessage;
+  menu.closeButtons.push_back(menu.exitDialog->btnNegetive);
+}
+
+}  // namespace
+
+engine::Button& AddCornerButton(Object& controls, std::string name, const std::string& icon,
+                                Vec2 cell) {
+  constexpr float kPitch = theme::kTouchSize + 20;
+  const Vec2 offset = (Vec2{kRimMargin + 4, kRimMargin + 4} + cell * kPitch) * Vec2{-1, 1};
+  const Place place = At(kBottomRight, offset, {theme::kTouchSize, theme::kTouchSize});
+  return AddIconButton(controls, std::move(name), place, icon);
+}
+
+ui::BasePopupView& AddMenuPage(TableMenu& menu, std::string name, std::string trigger,
+                               std::string title, Vec2 size) {
+  auto& page =
+      AddPopup(menu.animator->object(), std::move(name), At(kCentre, {}, size), Backdrop::Clear);
+  page.object().tag = std::move(trigger);
+  AddTitle(PanelOf(page), std::move(title));
+  menu.closeButtons.push_back(&AddCloseButton(PanelOf(page)));
+  return page;
+}
+
+void AddMenu(Object& scene, Table& table) {
+  TableMenu& menu = table.menu;
+  menu.navigationButton = &AddCornerButton(*table.controls, "navigation", "exit", {0, 0});
+  menu.settingsButton = &AddCornerButton(*table.controls, "settings", "settings", {1, 0});
+
+  Object& canvas = AddCanvas(scene, "menu", kMenu);
+  Object& dim = *Hidden(AddDim(canvas, "menuDim").object());
+  menu.dimButton = &dim.Add<engine::Button>();
+  menu.dimButton->showsPress = false;
+  menu.animator = &canvas.Add<engine::Animator>();
+  menu.animator->controller = [&dim](engine::Animator& animator) { ShowAskedPage(animator, dim); };
+
+  AddExitQuestion(canvas, menu);
+  menu.settingsPage = &AddMenuPage(menu, "settingsPage", "settingsOpen", "Settings", {720, 416});
+  Object& panel = PanelOf(*menu.settingsPage);
+  AddSetting(panel, kTitleHeight + 12, "sound", "Sound", SoundController::kEffectsKey);
+  AddSetting(panel, kTitleHeight + 128, "vibration", "Vibration", kVibrationKey);
+}
+
+}  // namespace scenes::table
