@@ -91,6 +91,7 @@ class Player : public core::IPlayer {
   void getAllData(AbstractGameData& gameValue, int seat, const core::CardList& cards);
   int CountHeld(int suit) const { return this->*kHeldCount[suit]; }
   int CountPlayed(int suit) const { return this->*kPlayedCount[suit]; }
+  int CountMasters(int suit) const { return masterCounts_[suit]; }
 
   // The chains of rules, one for each position in the trick, and what follows them.
   int playFirstTime(AbstractGameData& gameValue, int seat) const;
@@ -345,6 +346,9 @@ class Player : public core::IPlayer {
   int AskChain(AbstractGameData& gameValue, int seat) const;
   void NoteOwnCard(AbstractGameData& gameValue, int seat, const core::Card& card, bool hasRevealed);
   int ReplaceFaceDownCard(AbstractGameData& gameValue, int seat) const;
+
+  // Part of the snapshot, as most rules want it. Not saved: every decision counts afresh.
+  std::array<int, core::kSuitCount> masterCounts_{};
 };
 
 // A seat of an online table.

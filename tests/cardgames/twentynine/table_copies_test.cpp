@@ -108,6 +108,27 @@ TEST(SavedTable, ATruncatedFileIsRefused) {
   }
 }
 
+TEST(SavedTable, WithAnyNumberAlteredItIsRefusedOrCanBePlayedOn) {
+  SaveAndLoad::Save(kFile, *TableInMidTrick<GameDataOffline>());
+  util::DataFolder& folder = util::Environment::Current().dataFolder();
+  const std::string text = *folder.Read(kFile);
+  int refusals = 0;
+  for (std::size_t at = text.find(':'); at != text.npos; at = text.find(':', at + 1)) {
+    const std::size_t digits = text.find_first_not_of("-0123456789", at + 1) - (at + 1);
+    if (digits == 0) continue;
+    folder.Write(kFile, std::string(text).replace(at + 1, digits, "2147483647"));
+    try {
+      const auto table = SaveAndLoad::Load<GameDataOffline>(kFile);
+      const int seat = table->nextPlayer;
+      EXPECT_NE(table->PeekParticipantCardAt(table->players[seat]->Play(*table, seat), seat),
+                nullptr);
+    } catch (const util::DecodeError&) {
+      ++refusals;
+    }
+  }
+  EXPECT_GT(refusals, 0);
+}
+
 std::string PictureWithPlayers(const GameDataOnline& table) {
   return util::ToJson(table) + util::ToJson(table.players);
 }

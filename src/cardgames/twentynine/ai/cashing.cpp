@@ -10,20 +10,16 @@ namespace {
 
 using LeadTest = bool (Player::*)(AbstractGameData&, int, int) const;
 
-bool IsTopOfSuit(const Situation& seen, const Card& card, core::Rank rank) {
-  return CardUtil::GetCardRank(card) == rank && seen.areAllGoneAbove(card.rawValue);
-}
-
 int LeadTopCard(const Situation& seen, core::Rank rank, LeadTest shouldLead) {
   return FirstWhere(seen.hand(), [&](const Card& card) {
-    return IsTopOfSuit(seen, card, rank) && seen.ask(shouldLead, card.type);
+    return CardUtil::GetCardRank(card) == rank && seen.areAllGoneAbove(card.rawValue) &&
+           seen.ask(shouldLead, card.type);
   });
 }
 
 int FollowWithTopCard(const Situation& seen, core::Rank rank, int suit) {
-  return FirstWhere(seen.hand(), [&](const Card& card) {
-    return card.type == suit && IsTopOfSuit(seen, card, rank);
-  });
+  const int card = CardOf(suit, rank);
+  return seen.holds(card) && seen.areAllGoneAbove(card) ? seen.indexOf(card) : kNoChoice;
 }
 
 bool OneTimeInFour() { return Roll(4) == 2; }

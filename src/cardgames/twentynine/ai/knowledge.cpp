@@ -194,14 +194,22 @@ void Player::getAllData(AbstractGameData& gameValue, int seat, const CardList& c
 }
 
 void Player::CountCards(const AbstractGameData& gameValue, const CardList& cards) {
-  for (const int suit : kSuits) {
-    this->*kPlayedCount[suit] = gameValue.getNoOfPlayedCardOfType(suit);
-    this->*kHeldCount[suit] = 0;
-  }
   cardsInHand.fill(0);
-  for (const core::CardPtr& card : cards) {
-    cardsInHand[card->rawValue] = 1;
-    ++(this->*kHeldCount[card->type]);
+  for (const core::CardPtr& card : cards) cardsInHand[card->rawValue] = 1;
+
+  for (const int suit : kSuits) {
+    int held = 0;
+    int played = 0;
+    int masters = 0;
+    for (int card = Seven(suit); card <= Jack(suit); ++card) {
+      held += cardsInHand[card];
+      played += gameValue.playedCard[card];
+      // A card that is elsewhere beats all those counted so far.
+      masters = (masters + cardsInHand[card]) * (cardsInHand[card] | gameValue.playedCard[card]);
+    }
+    this->*kHeldCount[suit] = held;
+    this->*kPlayedCount[suit] = played;
+    masterCounts_[suit] = masters;
   }
 }
 

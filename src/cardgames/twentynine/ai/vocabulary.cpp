@@ -23,14 +23,6 @@ bool CardsSeen::holdsNextBelow(int card, int downTo) const {
   return false;
 }
 
-int CardsSeen::mastersHeld(int suit) const {
-  int masters = 0;
-  for (int card = Jack(suit); card >= Seven(suit) && !isElsewhere(card); --card) {
-    masters += holds(card);
-  }
-  return masters;
-}
-
 int CardsSeen::masterSideCards() const {
   int masters = 0;
   for (const int suit : kSuits) {

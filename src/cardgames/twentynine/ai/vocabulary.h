@@ -150,7 +150,7 @@ class CardsSeen {
   int fallen(int suit) const { return gone(suit) + onTable(suit); }
   int elsewhere(int suit) const { return kCardsPerSuit - held(suit) - gone(suit); }
   int out(int suit) const { return elsewhere(suit) - onTable(suit); }
-  int mastersHeld(int suit) const;
+  int mastersHeld(int suit) const { return me.CountMasters(suit); }
   int masterTrumps() const { return CardUtil::IsSuit(trump()) ? mastersHeld(trump()) : 0; }
   int masterSideCards() const;
 
