@@ -22,8 +22,7 @@ constexpr theme::Surface kHandle{
     kHandleSize / 2, theme::kIvory, theme::kLightGold, theme::kDarkGold, 3, 10};
 
 constexpr theme::Surface kToggleRing{theme::kPlainButton.surface.radius,
-                                     theme::kGold.WithAlpha(0.1f), theme::kGold.WithAlpha(0.2f),
-                                     theme::kGold, 6};
+                                     theme::kPanelBottom, theme::kDarkTeal, theme::kGold, 6, 0, theme::kTouchSize};
 constexpr float kListSpacing = 12;
 
 }  // namespace

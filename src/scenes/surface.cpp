@@ -8,12 +8,19 @@
 namespace scenes {
 namespace {
 
-// The part between the corners, which is stretched. Long enough to carry a smooth gradient.
-constexpr float kMiddle = 32;
+// The least length of the part between the corners, which is stretched. A pill has no room for it,
+// so a longer one would leave a step in the pill's gradient.
+constexpr float kLeastMiddle = 4;
 // The loader has no blur, so a shadow is a stack of faint layers, each reaching less far.
 constexpr int kShadowLayers = 8;
 constexpr float kShadowLayerAlpha = 0.06f;
 constexpr float kShadowDrop = 0.35f;  // As a share of its reach.
+
+// Without the shadow.
+Vec2 BodySize(const theme::Surface& surface) {
+  const float least = 2 * surface.radius + kLeastMiddle;
+  return {least, std::max(least, surface.usualHeight)};
+}
 
 // `attribute` and its opacity, as SVG attributes.
 std::string Paint(std::string_view attribute, std::string_view opacity, engine::Color color) {
@@ -27,8 +34,9 @@ std::string Outline(const theme::Surface& surface, float growth, float drop,
                     std::string_view paint) {
   const float corner = surface.shadow - growth;
   const float radius = std::max(surface.radius + growth, 0.f);
-  return fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{2}" rx="{3}" {4}/>)", corner,
-                     corner + drop, 2 * (surface.radius + growth) + kMiddle, radius, paint);
+  const Vec2 size = BodySize(surface) + Vec2{2, 2} * growth;
+  return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" {}/>)", corner,
+                     corner + drop, size.x, size.y, radius, paint);
 }
 
 std::string Shadow(const theme::Surface& surface) {
@@ -47,7 +55,7 @@ std::string Body(const theme::Surface& surface) {
   const std::string gradient = fmt::format(
       R"(<defs><linearGradient id="fill" gradientUnits="userSpaceOnUse" x1="0" y1="{}" x2="0" )"
       R"(y2="{}"><stop offset="0" {}/><stop offset="1" {}/></linearGradient></defs>)",
-      surface.shadow, surface.shadow + 2 * surface.radius + kMiddle,
+      surface.shadow, surface.shadow + BodySize(surface).y,
       Paint("stop-color", "stop-opacity", surface.top),
       Paint("stop-color", "stop-opacity", surface.bottom));
   return gradient + Outline(surface, 0, 0, "fill=\"url(#fill)\"");
@@ -64,12 +72,12 @@ std::string Edge(const theme::Surface& surface) {
 
 Sprite SurfaceSprite(const theme::Surface& surface) {
   const float border = surface.radius + surface.shadow;
-  const float side = 2 * border + kMiddle;
+  const Vec2 size = BodySize(surface) + Vec2{2, 2} * surface.shadow;
   std::string svg = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {0} {0}">)"
-      "{1}{2}{3}</svg>",
-      side, Shadow(surface), Body(surface), Edge(surface));
-  return Sprite::FromSvg("surface", std::move(svg), {{side, side}, border, surface.shadow});
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)"
+      "{2}{3}{4}</svg>",
+      size.x, size.y, Shadow(surface), Body(surface), Edge(surface));
+  return Sprite::FromSvg("surface", std::move(svg), {size, border, surface.shadow});
 }
 
 }  // namespace scenes

@@ -57,7 +57,7 @@ struct TextLook {
 inline constexpr TextLook kTitle{{.size = 56, .typeface = engine::Typeface::Title}, kGold};
 inline constexpr TextLook kLabel{{.size = 40, .typeface = engine::Typeface::Bold}, kIvory};
 inline constexpr TextLook kBody{{.size = 38, .wraps = true}, kIvory};
-inline constexpr TextLook kCaption{{.size = 30}, kMist};
+inline constexpr TextLook kCaption{{.size = 30, .smallestShare = 0.8f}, kMist};
 
 // A rounded rectangle that stretches to any size. With a radius of half its height it is a pill.
 struct Surface {
@@ -67,9 +67,11 @@ struct Surface {
   Color edge = engine::kTransparent;
   float edgeWidth = 0;
   float shadow = 0;  // How far the shadow reaches.
+  // At this height the gradient is even. On a taller surface it slows down between the corners.
+  float usualHeight = 0;
 };
 
-inline constexpr Surface kPanel{36, kPanelTop, kPanelBottom, kDarkGold, 3, 32};
+inline constexpr Surface kPanel{36, kPanelTop, kPanelBottom, kDarkGold, 3, 32, 400};
 // A translucent ground for a name or a number that lies on the felt.
 inline constexpr Surface kPlate{
     24, kPanelTop.WithAlpha(0.88f), kPanelBottom.WithAlpha(0.88f), kGold.WithAlpha(0.4f), 2, 8};
@@ -85,10 +87,10 @@ struct ButtonLook {
 };
 
 // Gold is for the one main action in sight.
-inline constexpr ButtonLook kMainButton{{26, kLightGold, kDarkGold, kLightGold, 2, 12}, kInk};
-inline constexpr ButtonLook kPlainButton{{26, kTeal, kDarkTeal, kMist.WithAlpha(0.35f), 2, 12},
+inline constexpr ButtonLook kMainButton{{26, kLightGold, kDarkGold, kLightGold, 2, 12, kTouchSize}, kInk};
+inline constexpr ButtonLook kPlainButton{{26, kTeal, kDarkTeal, kMist.WithAlpha(0.35f), 2, 12, kTouchSize},
                                          kIvory};
-inline constexpr ButtonLook kDangerButton{{26, kRed, kDarkRed, kIvory.WithAlpha(0.3f), 2, 12},
+inline constexpr ButtonLook kDangerButton{{26, kRed, kDarkRed, kIvory.WithAlpha(0.3f), 2, 12, kTouchSize},
                                           kIvory};
 inline constexpr ButtonLook kRoundButton{
     {kTouchSize / 2, kPanelTop, kPanelBottom, kDarkGold, 3, 10}, kIvory};

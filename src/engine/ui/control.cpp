@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.6f};
+constexpr Color kDisabledTint{0.65f, 0.65f, 0.65f, 0.75f};
 constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1};
 constexpr float kPressedScale = 0.96f;
 

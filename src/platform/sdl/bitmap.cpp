@@ -9,8 +9,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/sdl/handle.h"
-
 namespace platform::sdl {
 namespace {
 
@@ -139,15 +137,16 @@ Bitmap Bitmap::Take(SDL_Surface* surface, Alpha alpha) {
   const Handle<SDL_Surface> source(surface);
   if (!source) return {};
   Bitmap bitmap({source->w, source->h});
-  const Handle<SDL_Surface> view(
-      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Row(0), source->w, source->h, 32,
-                                         source->w * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888));
   SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(source.get(), nullptr, view.get(), nullptr) != 0) return {};
+  if (SDL_BlitSurface(source.get(), nullptr, bitmap.View().get(), nullptr) != 0) return {};
   if (alpha == Alpha::Premultiplied) return bitmap;
 
   for (Pixel& pixel : bitmap.pixels_) pixel = Faded(pixel | kOpaqueBlack, AlphaOf(pixel) + 1);
   return bitmap;
+}
+
+Handle<SDL_Surface> Bitmap::View() const {
+  return Handle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Row(0)), width(), height(), 32, width() * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888));
 }
 
 void Bitmap::Paste(const Bitmap& front, int left, int top) {
@@ -181,14 +180,11 @@ void Bitmap::CutToSector(float share) {
 }
 
 std::string Bitmap::EncodePng() const {
-  const Handle<SDL_Surface> view(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Row(0)), width(), height(), 32,
-                                         width() * sizeof(Pixel), SDL_PIXELFORMAT_RGB888));
   std::string bytes;
   SDL_RWops stream{};
   stream.write = AppendToString;
   stream.hidden.unknown.data1 = &bytes;
-  if (!view || IMG_SavePNG_RW(view.get(), &stream, SDL_FALSE) != 0) {
+  if (IsEmpty() || IMG_SavePNG_RW(View().get(), &stream, SDL_FALSE) != 0) {
     throw std::runtime_error(std::string("cannot encode a PNG: ") + SDL_GetError());
   }
   return bytes;

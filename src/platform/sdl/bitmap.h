@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
-
-struct SDL_Surface;
+#include "platform/sdl/handle.h"
 
 namespace platform::sdl {
 
@@ -74,6 +73,8 @@ class Bitmap {
   std::size_t ByteCount() const { return pixels_.size() * sizeof(Pixel); }
   Pixel* Row(int y) { return pixels_.data() + std::ptrdiff_t{y} * width(); }
   const Pixel* Row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * width(); }
+  // The same pixels, for SDL.
+  Handle<SDL_Surface> View() const;
 
   // Lays `front` over this one with its top left corner at the given pixel.
   void Paste(const Bitmap& front, int left, int top);

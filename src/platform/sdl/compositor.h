@@ -10,6 +10,7 @@ namespace platform::sdl {
 struct Canvas {
   Pixel* pixels;
   std::ptrdiff_t stride;  // Pixels from one row to the next.
+  int top = 0;            // The row of the screen that `pixels` starts with.
 };
 
 // `area` is in whole pixels and lies inside the canvas.

@@ -6,6 +6,7 @@
 
 #include "engine/ports/display.h"
 #include "platform/sdl/pictures.h"
+#include "platform/sdl/screen.h"
 #include "platform/sdl/typesetter.h"
 
 namespace platform::sdl {
@@ -19,6 +20,7 @@ class Display final : public engine::Display {
   Vec2 MeasureText(std::string_view text, const engine::TextStyle& style, float width) override;
   bool CanDecodePicture(std::string_view bytes) override;
 
+  Screen* screen() const { return screen_; }
   bool IsRough() const { return pictures_.IsRough() || settledScale_ != list_.canvasScale; }
   // Shows the last list again, with nothing rough in it.
   void Redraw();

@@ -75,11 +75,4 @@ struct Frame {
   std::vector<Patch> patches;
 };
 
-// Where frames are shown.
-class Screen {
- public:
-  virtual ~Screen() = default;
-  virtual void Show(const Frame& frame) = 0;
-};
-
 }  // namespace platform::sdl

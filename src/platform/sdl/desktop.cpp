@@ -1,0 +1,56 @@
+#include "platform/sdl/desktop.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform::sdl {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+// After this long with no input and no change a rough picture is sharpened, and the loop idles.
+constexpr auto kTimeToIdle = 150ms;
+// The longest that a timer or a message from the server waits while the loop idles.
+constexpr auto kIdleFrameTime = 50ms;
+
+SteadyClock::duration FrameTime(const engine::DisplaySettings& settings) {
+  const int rate = settings.targetFrameRate;
+  return SteadyClock::duration(1s) / (rate > 0 ? rate : engine::DisplaySettings{}.targetFrameRate);
+}
+
+}  // namespace
+
+Desktop::Desktop(const std::string& title, Size size, util::DataFolder& dataFolder,
+                 const std::string& lobbyHost)
+    : window_(title, "app_icon.svg", size), device_(dataFolder, display_, lobbyHost) {}
+
+void Desktop::Run(engine::Runtime& runtime) {
+  const util::Environment::Scope scope(runtime.environment());
+  auto lastFrame = SteadyClock::now();
+  auto lastActivity = lastFrame;
+  auto due = lastFrame;
+  while (!runtime.HasQuit()) {
+    std::this_thread::sleep_until(due);
+    const auto now = SteadyClock::now();
+    if (RunFrame(runtime, std::chrono::duration<double>(now - lastFrame).count())) lastActivity = now;
+    lastFrame = now;
+
+    // Counted from when this frame was due, so that late wake-ups do not add up.
+    due = std::max(due + FrameTime(device_.displaySettings()), now);
+    if (now - lastActivity < kTimeToIdle) continue;
+    if (display_.IsRough()) display_.Redraw();
+    window_.Wait(kIdleFrameTime.count());
+  }
+}
+
+bool Desktop::RunFrame(engine::Runtime& runtime, double elapsed) {
+  window_.ReadEvents([&](engine::InputEvent event) { runtime.Post(std::move(event)); });
+  const bool hasInput = runtime.HasPendingInput();
+  const bool hasDrawn = runtime.Frame(elapsed);
+  if (window_.TakeExposure() && !hasDrawn) display_.Redraw();
+  audio_.SetPaused(runtime.IsPaused());
+  return hasInput || hasDrawn;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,127 @@
+#include "platform/sdl/device.h"
+
+#include <SDL.h>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <climits>
+
+#include "platform/sdl/assets.h"
+#include "util/log.h"
+#include "util/random.h"
+#include "util/text.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr const char* kIdentifierFile = "device-identifier";
+
+std::string KeptIdentifier(util::DataFolder& folder) {
+  std::string identifier = folder.Read(kIdentifierFile).value_or("");
+  identifier.erase(identifier.find_last_not_of(" \r\n") + 1);
+  if (identifier.empty()) {
+    identifier = fmt::format("{:016x}{:016x}", util::Random::FreshSeed(), util::Random::FreshSeed());
+    folder.Write(kIdentifierFile, identifier + '\n');
+  }
+  return identifier;
+}
+
+bool IsLoopbackAddress(std::string host) {
+  std::erase_if(host, [](char letter) { return letter == '[' || letter == ']'; });
+  in_addr version4;
+  if (::inet_pton(AF_INET, host.c_str(), &version4) == 1) {
+    return ntohl(version4.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+  }
+  in6_addr version6;
+  return ::inet_pton(AF_INET6, host.c_str(), &version6) == 1 && IN6_IS_ADDR_LOOPBACK(&version6);
+}
+
+std::string OwnHostName() {
+  std::array<char, HOST_NAME_MAX + 1> name{};
+  ::gethostname(name.data(), name.size() - 1);
+  return name.data();
+}
+
+bool LeadsOutside(const ifaddrs& interface) {
+  if (!interface.ifa_addr || (interface.ifa_flags & IFF_LOOPBACK)) return false;
+  const sa_family_t family = interface.ifa_addr->sa_family;
+  return (interface.ifa_flags & IFF_RUNNING) && (family == AF_INET || family == AF_INET6);
+}
+
+bool HasNetwork() {
+  ifaddrs* first = nullptr;
+  // Where the system will not tell, the attempt to connect will.
+  if (::getifaddrs(&first) != 0) return true;
+  const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> owner(first, ::freeifaddrs);
+  for (const ifaddrs* interface = first; interface; interface = interface->ifa_next) {
+    if (LeadsOutside(*interface)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsThisMachine(const std::string& host) {
+  const std::string name = util::ToLower(host);
+  return name == "localhost" || name.ends_with(".localhost") || IsLoopbackAddress(name) ||
+         name == util::ToLower(OwnHostName());
+}
+
+bool IsSafeToOpen(std::string_view url) {
+  const std::string lowerCase = util::ToLower(url);
+  const bool hasControlCharacter =
+      std::ranges::any_of(url, [](unsigned char byte) { return byte < ' '; });
+  return !hasControlCharacter && (lowerCase.starts_with("https://") ||
+                                  lowerCase.starts_with("http://") || lowerCase.starts_with("mailto:"));
+}
+
+Device::Device(util::DataFolder& dataFolder, Display& display, const std::string& lobbyHost)
+    : dataFolder_(dataFolder),
+      display_(display),
+      identifier_(KeptIdentifier(dataFolder)),
+      isLobbyLocal_(IsThisMachine(lobbyHost)) {}
+
+engine::Reachability Device::InternetReachability() {
+  return isLobbyLocal_ || HasNetwork() ? engine::Reachability::ViaLocalAreaNetwork
+                                       : engine::Reachability::NotReachable;
+}
+
+double Device::UnixTime() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<std::string> Device::ReadAsset(const std::string& path) { return sdl::ReadAsset(path); }
+
+// SDL hands the address to xdg-open as one argument; no shell reads it.
+void Device::OpenUrl(const std::string& url) {
+  if (!IsSafeToOpen(url)) {
+    util::LogWarning("Only web and mail links are opened");
+  } else if (SDL_OpenURL(url.c_str()) != 0) {
+    util::LogWarning("Cannot open {}: {}", url, SDL_GetError());
+  }
+}
+
+void Device::CaptureScreenshot(const std::string& name) {
+  try {
+    dataFolder_.Write(name, display_.Capture().EncodePng());
+  } catch (const std::runtime_error& error) {
+    util::LogError("The screenshot was not saved: {}", error.what());
+  }
+}
+
+// Anti-aliasing needs no setting: edges are smoothed in the rasters.
+void Device::Apply(const engine::DisplaySettings& settings) {
+  displaySettings_ = settings;
+  settings.mayScreenSleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+  if (Screen* screen = display_.screen()) screen->SetVerticalSync(settings.vSyncCount > 0);
+}
+
+void Device::SetTextInputEnabled(bool isEnabled) {
+  isEnabled ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace platform::sdl
