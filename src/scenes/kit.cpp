@@ -22,7 +22,12 @@ constexpr theme::Surface kHandle{
     kHandleSize / 2, theme::kIvory, theme::kLightGold, theme::kDarkGold, 3, 10};
 
 constexpr theme::Surface kToggleRing{theme::kPlainButton.surface.radius,
-                                     theme::kPanelBottom, theme::kDarkTeal, theme::kGold, 6, 0, theme::kTouchSize};
+                                     theme::kPanelBottom,
+                                     theme::kDarkTeal,
+                                     theme::kGold,
+                                     6,
+                                     0,
+                                     theme::kTouchSize};
 constexpr float kListSpacing = 12;
 
 }  // namespace

@@ -87,11 +87,12 @@ struct ButtonLook {
 };
 
 // Gold is for the one main action in sight.
-inline constexpr ButtonLook kMainButton{{26, kLightGold, kDarkGold, kLightGold, 2, 12, kTouchSize}, kInk};
-inline constexpr ButtonLook kPlainButton{{26, kTeal, kDarkTeal, kMist.WithAlpha(0.35f), 2, 12, kTouchSize},
-                                         kIvory};
-inline constexpr ButtonLook kDangerButton{{26, kRed, kDarkRed, kIvory.WithAlpha(0.3f), 2, 12, kTouchSize},
-                                          kIvory};
+inline constexpr ButtonLook kMainButton{{26, kLightGold, kDarkGold, kLightGold, 2, 12, kTouchSize},
+                                        kInk};
+inline constexpr ButtonLook kPlainButton{
+    {26, kTeal, kDarkTeal, kMist.WithAlpha(0.35f), 2, 12, kTouchSize}, kIvory};
+inline constexpr ButtonLook kDangerButton{
+    {26, kRed, kDarkRed, kIvory.WithAlpha(0.3f), 2, 12, kTouchSize}, kIvory};
 inline constexpr ButtonLook kRoundButton{
     {kTouchSize / 2, kPanelTop, kPanelBottom, kDarkGold, 3, 10}, kIvory};
 

@@ -72,7 +72,8 @@ void Audio::OpenDevice() {
   SilenceAlsa();
   // Not `SDL_InitSubSystem`, whose counters belong to the main thread.
   const SDL_AudioDeviceID device =
-      SDL_AudioInit(nullptr) == 0 ? SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0) : 0;
+      SDL_AudioInit(nullptr) == 0 ? SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0)
+                                  : 0;
   hasNoDevice_ = device == 0;
   if (device != 0) SDL_PauseAudioDevice(device, SDL_FALSE);
 }

@@ -146,7 +146,9 @@ Bitmap Bitmap::Take(SDL_Surface* surface, Alpha alpha) {
 }
 
 Handle<SDL_Surface> Bitmap::View() const {
-  return Handle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Row(0)), width(), height(), 32, width() * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888));
+  return Handle<SDL_Surface>(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Row(0)), width(), height(), 32,
+                                         width() * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888));
 }
 
 void Bitmap::Paste(const Bitmap& front, int left, int top) {

@@ -14,7 +14,9 @@ struct PixelArea {
         width(static_cast<int>(box.Size().x)),
         bottom(static_cast<int>(box.max.y)) {}
 
-  Pixel* RowIn(Canvas canvas, int y) const { return canvas.pixels + (y - canvas.top) * canvas.stride + left; }
+  Pixel* RowIn(Canvas canvas, int y) const {
+    return canvas.pixels + (y - canvas.top) * canvas.stride + left;
+  }
 
   int left;
   int top;

@@ -33,7 +33,8 @@ void Desktop::Run(engine::Runtime& runtime) {
   while (!runtime.HasQuit()) {
     std::this_thread::sleep_until(due);
     const auto now = SteadyClock::now();
-    if (RunFrame(runtime, std::chrono::duration<double>(now - lastFrame).count())) lastActivity = now;
+    if (RunFrame(runtime, std::chrono::duration<double>(now - lastFrame).count()))
+      lastActivity = now;
     lastFrame = now;
 
     // Counted from when this frame was due, so that late wake-ups do not add up.

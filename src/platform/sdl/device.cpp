@@ -24,7 +24,8 @@ std::string KeptIdentifier(util::DataFolder& folder) {
   std::string identifier = folder.Read(kIdentifierFile).value_or("");
   identifier.erase(identifier.find_last_not_of(" \r\n") + 1);
   if (identifier.empty()) {
-    identifier = fmt::format("{:016x}{:016x}", util::Random::FreshSeed(), util::Random::FreshSeed());
+    identifier =
+        fmt::format("{:016x}{:016x}", util::Random::FreshSeed(), util::Random::FreshSeed());
     folder.Write(kIdentifierFile, identifier + '\n');
   }
   return identifier;
@@ -75,8 +76,9 @@ bool IsSafeToOpen(std::string_view url) {
   const std::string lowerCase = util::ToLower(url);
   const bool hasControlCharacter =
       std::ranges::any_of(url, [](unsigned char byte) { return byte < ' '; });
-  return !hasControlCharacter && (lowerCase.starts_with("https://") ||
-                                  lowerCase.starts_with("http://") || lowerCase.starts_with("mailto:"));
+  return !hasControlCharacter &&
+         (lowerCase.starts_with("https://") || lowerCase.starts_with("http://") ||
+          lowerCase.starts_with("mailto:"));
 }
 
 Device::Device(util::DataFolder& dataFolder, Display& display, const std::string& lobbyHost)
@@ -94,7 +96,9 @@ double Device::UnixTime() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::optional<std::string> Device::ReadAsset(const std::string& path) { return sdl::ReadAsset(path); }
+std::optional<std::string> Device::ReadAsset(const std::string& path) {
+  return sdl::ReadAsset(path);
+}
 
 // SDL hands the address to xdg-open as one argument; no shell reads it.
 void Device::OpenUrl(const std::string& url) {

@@ -30,7 +30,8 @@ std::vector<SDL_Vertex> VerticesOf(const Patch& patch) {
   for (const Axis::Stop& row : patch.down.stops()) {
     for (const Axis::Stop& column : patch.across.stops()) {
       const Vec2 point = patch.ToScreen({column.local, row.local});
-      vertices.push_back({{point.x, point.y}, tint, {column.source / pixels.x, row.source / pixels.y}});
+      vertices.push_back(
+          {{point.x, point.y}, tint, {column.source / pixels.x, row.source / pixels.y}});
     }
   }
   return vertices;
@@ -82,7 +83,8 @@ class GpuScreen final : public Screen {
     if (raster.texture) return raster.texture.get();
     const Bitmap& bitmap = raster.padded;
     raster.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height()));
+                                           SDL_TEXTUREACCESS_STATIC, bitmap.width(),
+                                           bitmap.height()));
     SDL_Texture* texture = raster.texture.get();
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, bitmap.Row(0), bitmap.width() * sizeof(Pixel));
@@ -127,7 +129,8 @@ class SoftwareScreen final : public Screen {
       Uint8* target = static_cast<Uint8*>(surface.pixels) + rect.y * surface.pitch +
                       rect.x * surface.format->BytesPerPixel;
       SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, strip_.Row(0) + rect.x,
-                        strip_.width() * sizeof(Pixel), surface.format->format, target, surface.pitch);
+                        strip_.width() * sizeof(Pixel), surface.format->format, target,
+                        surface.pitch);
     }
   }
 

@@ -32,7 +32,8 @@ void ChooseVideoDriver() {
   if (IsSet("SDL_VIDEODRIVER")) return;
   const bool hasWayland = IsSet("WAYLAND_DISPLAY");
   if (!hasWayland && !IsSet("DISPLAY")) Fail("neither DISPLAY nor WAYLAND_DISPLAY is set");
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11",
+                          SDL_HINT_OVERRIDE);
 }
 
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
@@ -48,6 +49,8 @@ std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
+bool CopyToClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
 Window::VideoSystem::VideoSystem() {
   ChooseVideoDriver();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -61,9 +64,9 @@ Window::VideoSystem::~VideoSystem() { SDL_Quit(); }
 
 Window::Window(const std::string& title, const std::string& iconAsset, Size size)
     // Hidden at first, as opening the screen may replace the native window.
-    : window_(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size.width, size.height,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+    : window_(SDL_CreateWindow(
+          title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
   if (!window_) Fail(SDL_GetError());
   screen_ = OpenScreen(*window_);
   SDL_SetWindowMinimumSize(window_.get(), kSmallestScreen.width, kSmallestScreen.height);
@@ -115,7 +118,8 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
 
 std::optional<InputEvent> Window::TranslateMouse(const SDL_Event& event) const {
   if (event.type == SDL_MOUSEWHEEL) {
-    return engine::WheelTurn{ToPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+    return engine::WheelTurn{ToPixels(event.wheel.mouseX, event.wheel.mouseY),
+                             event.wheel.preciseY};
   }
   if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
     return Touch{TouchPhase::Moved, ToPixels(event.motion.x, event.motion.y)};

@@ -14,6 +14,9 @@ union SDL_Event;
 
 namespace platform::sdl {
 
+// Needs a window to be open. False when it fails.
+bool CopyToClipboard(const std::string& text);
+
 class Window {
  public:
   // Raises `std::runtime_error` when there is no display.
