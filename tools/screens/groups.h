@@ -8,6 +8,7 @@
 namespace screens {
 
 void PhotographGallery(Photographer& photographer);
+void PhotographTable(Photographer& photographer);
 
 struct Group {
   std::string_view name;
@@ -16,6 +17,7 @@ struct Group {
 
 inline constexpr Group kGroups[] = {
     {"gallery", PhotographGallery},
+    {"table", PhotographTable},
 };
 
 }  // namespace screens

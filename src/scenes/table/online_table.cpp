@@ -12,7 +12,7 @@ using engine::Ease;
 
 // A message travels as its index, so new ones go at the end.
 constexpr const char* kChatTexts[] = {
-    "Hello!",     "Good luck!",  "Well played!",    "Thank you!", "Nice one, partner!", "Sorry!",
+    "Hello!",     "Good luck!",  "Well played!",    "Thank you!", "Nice, partner!", "Sorry!",
     "Your turn!", "Play faster", "That was close!", "Oh no!",     "Good game!",         "Bye!"};
 constexpr int kEmojiCount = 12;
 
@@ -168,13 +168,13 @@ void AddAwayNotice(Object& canvas, OnlineTable& table) {
   fader.isLoop = false;
   table.animGlassPaneNoEvent = Hidden(fader);
 
-  constexpr engine::Vec3 kShown{0, kRimMargin};
+  constexpr engine::Vec3 kShown{0, 12};
   constexpr engine::Vec3 kAway{0, -240};
-  Object& panel = AddPanel(canvas, "away", At(kBottom, kShown.xy(), {1080, 168})).object();
+  Object& panel = AddPanel(canvas, "away", At(kBottom, kShown.xy(), {1240, 132})).object();
   AddIcon(panel, "clock", At(kLeft, {40, 0}, {72, 72}), theme::kGold);
-  AddText(panel, "message", Fill(136, 12, 380, 12), "You are away.\nThe computer plays for you.",
+  AddText(panel, "message", Fill(136, 12, 380, 12), "You are away. The computer plays for you.",
           theme::kBody.Aligned(engine::Align::Left));
-  table.afkButton = &AddButton(panel, "imBack", At(kRight, {-32, 0}, kWideButton), "I'm Back",
+  table.afkButton = &AddButton(panel, "imBack", At(kRight, {-16, 0}, kWideButton), "I'm Back",
                                theme::kMainButton);
   auto& slide = panel.Add<ui::UIAnimator>();
   slide.moveUpData = {0.3f, kAway, kShown, Ease::OutCubic};
@@ -185,7 +185,7 @@ void AddAwayNotice(Object& canvas, OnlineTable& table) {
 Object& AddWaitingPanel(Object& canvas, std::string name, std::string message) {
   Object& overlay = AddDim(canvas, std::move(name)).object();
   Object& panel = AddPanel(overlay, "panel", At(kCentre, {}, {800, 440})).object();
-  AddSpinner(panel, At(kTop, {0, -48}, {112, 112}));
+  AddSpinner(panel, CentredAt(kTop, {0, -104}, {112, 112}));
   AddText(panel, "message", Band(176, 80, theme::kPadding), std::move(message),
           theme::kLabel.Sized(44));
   overlay.SetActive(false);

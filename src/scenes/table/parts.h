@@ -32,15 +32,15 @@ inline constexpr int kTopView = 2;
 
 // The middles of the avatars.
 inline constexpr std::array<Spot, kViewCount> kSeats{{
-    {kBottomLeft, {168, 208}},
-    {kRight, {-168, 56}},
-    {kTop, {0, -104}},
-    {kLeft, {168, 56}},
+    {kBottomLeft, {176, 220}},
+    {kRight, {-176, 52}},
+    {kTop, {0, -108}},
+    {kLeft, {176, 52}},
 }};
 inline constexpr Spot kFan{kBottom, {0, 140}};  // The middle of the fan's highest card.
 inline constexpr Spot kAboveFan{kBottom, {0, 364}};
-inline constexpr Vec2 kTrickCentre{0, 34};
-inline constexpr Vec2 kPotCentre{600, 250};
+inline constexpr Vec2 kTrickCentre{0, 38};
+inline constexpr Vec2 kPotCentre{616, 272};
 
 // Sorting orders.
 inline constexpr int kUserCards = 100;

@@ -4,9 +4,9 @@
 // One question may follow another within a second. So that a late or repeated tap never answers the
 // next one, each has places of its own for its buttons:
 //
-//   upper row     diamonds   clubs   hearts   spades   seventh
+//   upper row     spades   hearts   clubs   diamonds   seventh
 //   middle row    less     No     OK     (Re)double     more
-//   lower row     Pass       No     Single Hand          Bid
+//   lower row     Pass       No   Yes (single hand)     Bid
 #include "scenes/table/parts.h"
 
 namespace scenes::table {
@@ -87,12 +87,13 @@ views::TrumpSelectView& AddTrumpPopup(Object& popups) {
 // The answers stand in `row`, `spread` to either side of the middle.
 ui::DialogView& AddQuestion(Object& popups, std::string name, DialogLook look, float row,
                             float spread) {
-  constexpr float kHeight = 380;
+  constexpr float kHeight = 400;
   const float bottom = row - kBelowAnswers;
   look.place = PanelPlace(880, bottom + kHeight, bottom);
   look.backdrop = Backdrop::Clear;
   ui::DialogView& dialog = AddDialog(popups, std::move(name), look);
   const Object& panel = PanelOf(dialog);
+ dialog.txtMessage->style.size = 42;
   Put(dialog.txtMessage->object(),
       Fill(theme::kGap, kTitleHeight - 12, theme::kGap, kBelowAnswers + kAnswerSize.y / 2 + 8));
   Put(dialog.btnNegetive->object(), OnScreen(panel, {-spread, row}));
@@ -107,11 +108,11 @@ ui::DialogView* AddStakeQuestion(Object& popups, std::string name, const std::st
 
 // It may open while the user has to play, so it keeps clear of the trick as well.
 ui::DialogView& AddMarriageAlert(Object& popups) {
-  ui::DialogView& alert = AddBanner(popups, "marriageAlert", At(kTop, {0, -36}, {980, 164}));
+  ui::DialogView& alert = AddBanner(popups, "marriageAlert", At(kTop, {0, -36}, {980, 204}));
   Object& panel = PanelOf(alert);
   AddImage(panel, "rings", At(kLeft, {32, 0}, {116, 116}), Sprite::FromAsset("table/marriage.svg"));
-  Put(alert.txtTitle->object(), At(kTop, {-40, -14}, {560, 72}));
-  Put(alert.txtMessage->object(), At(kBottom, {-40, 18}, {560, 64}));
+  Put(alert.txtTitle->object(), At(kTop, {-40, -32}, {560, 72}));
+  Put(alert.txtMessage->object(), At(kBottom, {-40, 36}, {560, 64}));
   Put(alert.btnPositive->object(), At(kRight, {-32, 0}, {180, theme::kTouchSize}));
   alert.txtTitle->object().SetActive(true);
   alert.btnPositive->object().SetActive(true);
@@ -171,7 +172,8 @@ void AddQuestions(Object& scene, Table& table) {
                    {.title = "Single Hand", .positive = "Yes", .negative = "No"}, kLowerRow, 132);
   table.trumpAlertView = &AddMarriageAlert(popups);
   table.roundOverAlert = &AddAlert(popups, "roundOverAlert", "Round Over");
-  table.roundOverAlert->timeWaitToClose = 3;
+  table.roundOverAlert->txtMessage->style = theme::kLabel.Sized(60).style;
+ table.roundOverAlert->timeWaitToClose = 3;
   AddGameOver(popups, table);
 }
 

@@ -12,8 +12,8 @@ using engine::Image;
 
 constexpr Vec2 kAvatarSize{128, 128};
 constexpr Vec2 kRingSize{156, 156};
-constexpr Place kNamePlate = CentredAt(kCentre, {0, -82}, {216, 48});
-constexpr Place kChipsPlate = CentredAt(kCentre, {0, -130}, {168, 44});
+constexpr Place kNamePlate = At(kCentre, {0, -100}, {204, 48});
+constexpr Vec2 kChipsSize{152, 44};
 constexpr Vec2 kPointsSize{124, 48};
 constexpr Vec2 kBidSize{116, 116};
 constexpr Vec2 kMarriageSize{88, 88};
@@ -30,6 +30,7 @@ constexpr theme::TextLook kSmallLabel = theme::kLabel.Sized(30);
 // Where a seat's marks lie, from the middle of its avatar.
 struct Marks {
   Spot bid;  // On the screen. The marriage takes its place once the auction is over.
+  Vec2 chips;
   Vec2 points;
   Vec2 call;        // "Double" or "Redouble".
   Vec2 speech;      // The tip of a chat bubble's tail.
@@ -38,10 +39,10 @@ struct Marks {
 
 // Offline the user has no avatar during a game, so the user's bid shows above the fan.
 constexpr std::array<Marks, kViewCount> kMarks{{
-    {kAboveFan + Vec2{0, 6}, {0, 108}, {0, 108}, {0, 92}, {0.2f, 0}},
-    {kSeats[1] + Vec2{-148, 10}, {-148, 88}, {0, 112}, {0, 92}, {0.8f, 0}},
-    {kSeats[2] + Vec2{-148, 4}, {-180, -84}, {174, 8}, {96, 0}, {0, 0.5f}},
-    {kSeats[3] + Vec2{148, 10}, {148, 88}, {0, 112}, {0, 92}, {0.2f, 0}},
+    {kAboveFan + Vec2{0, 6}, {0, -150}, {0, 110}, {0, 110}, {0, 92}, {0.2f, 0}},
+    {kSeats[1] + Vec2{-148, 10}, {0, -150}, {-152, -158}, {0, 110}, {0, 92}, {0.8f, 0}},
+    {kSeats[2] + Vec2{-148, 4}, {-186, -100}, {278, -104}, {174, 8}, {96, 0}, {0, 0.5f}},
+    {kSeats[3] + Vec2{148, 10}, {0, -150}, {152, -158}, {0, 110}, {0, 92}, {0.2f, 0}},
 }};
 
 // A white circle, 100 across with its line.
@@ -87,8 +88,9 @@ views::TimerView* AddTimer(Object& seat) {
   return Hidden(timer);
 }
 
-ui::TextLabelView* AddChipsPlate(Object& parent, std::string name) {
-  auto& chips = AddTextLabel(parent, std::move(name), kChipsPlate, {}, kSmallPlate,
+ui::TextLabelView* AddChipsPlate(Object& parent, std::string name, int view) {
+ const Place place = At(kCentre, kMarks[view].chips, kChipsSize);
+  auto& chips = AddTextLabel(parent, std::move(name), place, {}, kSmallPlate,
                              kSmallLabel.Colored(theme::kLightGold));
   Put(chips.txtLabel->object(), Fill(44, 0, 10, 0));
   AddImage(chips.object(), "chip", At(kLeft, {6, 0}, {34, 34}),
@@ -116,7 +118,7 @@ ui::TextLabelView* AddCall(Object& seat, Vec2 restingPlace) {
   return Hidden(call);
 }
 
-ParticipantInfoView& AddPlayer(Object& seat) {
+ParticipantInfoView& AddPlayer(Object& seat, int view) {
   Object& panel = AddBox(seat, "player", At(kCentre, {}, kRingSize));
   panel.Add<engine::Button>().showsPress = false;
   auto& player = panel.Add<ParticipantInfoView>();
@@ -128,9 +130,10 @@ ParticipantInfoView& AddPlayer(Object& seat) {
   player.playerImageBorder = &AddRing(frame, "rim", 3.5f, theme::kGold);
   player.playerName =
       AddTextLabel(panel, "name", kNamePlate, {}, theme::kPlate, kSmallLabel).txtLabel;
-  player.imgCountry = &AddImage(panel, "flag", At(kCentre, {54, -36}, {44, 44}), {});
+  Put(player.playerName->object(), Fill(22, 0, 22, 0));
+  player.imgCountry = &AddImage(*player.playerName->object().parent(), "flag", CentredAt(kRight, {}, {42, 42}), {});
   player.imgCountry->isRound = true;
-  player.tlChips = Hidden(*AddChipsPlate(panel, "chips"));
+  player.tlChips = Hidden(*AddChipsPlate(panel, "chips", view));
   return player;
 }
 
@@ -144,7 +147,7 @@ void AddMarks(Object& seat, int view, ParticipantInfoView& player) {
 
   Object& screen = *seat.parent();
   player.tlCircle = AddBidBubble(screen, "bid", marks.bid);
-  const Spot marriage = view == kUserView ? kAboveFan + Vec2{-460, -16} : marks.bid;
+  const Spot marriage = view == kUserView ? kAboveFan + Vec2{460, -16} : marks.bid;
   player.imgMarriage = Hidden(AddImage(screen, "marriage", marriage.Around(kMarriageSize),
                                        Sprite::FromAsset("table/marriage.svg")));
 }
@@ -162,28 +165,28 @@ void AddTail(Object& bubble) {
 
 void AddSpeech(Object& seat, const Marks& marks, views::SeatView& view) {
   view.tlTextChatBox =
-      Hidden(AddTextLabel(seat, "chatText", SpeechPlace(marks, marks.speechTail, {380, 108}), {},
+      Hidden(AddTextLabel(seat, "chatText", SpeechPlace(marks, marks.speechTail, {360, 92}), {},
                           kSpeech, theme::kBody.Sized(34).Colored(theme::kInk)));
   AddTail(view.tlTextChatBox->object());
 
   const Vec2 tail = marks.speechTail.y == 0 ? kBottom : kLeft;
   view.goEmojiChatBox =
-      Hidden(AddSurface(seat, "chatEmoji", SpeechPlace(marks, tail, {132, 120}), kSpeech).object());
-  AddImage(*view.goEmojiChatBox, "emoji", Fill(14), {});
+      Hidden(AddSurface(seat, "chatEmoji", SpeechPlace(marks, tail, {116, 100}), kSpeech).object());
+  AddImage(*view.goEmojiChatBox, "emoji", Fill(8), {});
   AddTail(*view.goEmojiChatBox);
 }
 
 engine::ParticleSystem& AddWinSparks(Object& seat) {
   auto& sparks = seat.AddChild("sparks").Add<engine::ParticleSystem>();
   sparks.settings = {.sprite = Sprite::FromAsset("table/spark.svg"),
-                     .colors = {theme::kLightGold, theme::kGold, theme::kIvory, theme::kGreen},
-                     .burst = 28,
-                     .rate = 22,
+                     .colors = {theme::kLightGold, theme::kGold, theme::kIvory},
+                     .burst = 36,
+.rate = 34,
                      .duration = 4,
                      .lifetime = {0.9f, 1.5f},
                      .speed = {140, 300},
                      .spin = {-180, 180},
-                     .size = 52,
+                     .size = 64,
                      .gravity = 160};
   return sparks;
 }
@@ -198,7 +201,7 @@ views::SeatView& AddSeat(Object& canvas, int view) {
   seat.btnSeat = &seat.imgSeat->object().Add<engine::Button>();
   seat.btnSeat->showsPress = false;
   seat.arrangeTimer = AddTimer(place);
-  seat.viewParticipantInfo = Hidden(AddPlayer(place));
+  seat.viewParticipantInfo = Hidden(AddPlayer(place, view));
   AddMarks(place, view, *seat.viewParticipantInfo);
   AddSpeech(place, kMarks[view], seat);
   place.SetAsLastSibling();
@@ -218,7 +221,7 @@ void AddSeats(Object& scene, Table& table) {
     table.playerButtons.push_back(&seat.viewParticipantInfo->object().Get<engine::Button>());
   }
   Object& userPanel = table.playerButtons[kUserView]->object();
-  table.userChipsText = AddChipsPlate(userPanel, "userChips")->txtLabel;
+  table.userChipsText = AddChipsPlate(userPanel, "userChips", kUserView)->txtLabel;
   Hidden(*table.userChipsText->object().parent());
 }
 
