@@ -1,4 +1,5 @@
-// The table with no game behind it, posed by hand: for pictures, benchmarks and tests of its widgets.
+// The table with no game behind it, posed by hand: for pictures, benchmarks and tests of its
+// widgets.
 #pragma once
 
 #include "driver/driver.h"

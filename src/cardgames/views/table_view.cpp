@@ -146,7 +146,7 @@ void TableView::OnTouchUp(Vec3 /*touchPosition*/, engine::Object* recipient) {
 }
 
 void TableView::SelectCard(CardView* card) {
-  originPositionOnTouch = card->object().position;
+  originPositionOnTouch = RestingPlaceOf(card);
   onTouchPosition = originPositionOnTouch + Vec3{0, onTouchPositionY};
   engine::MoveTo(card->object(), onTouchPosition, CardTween(onTouchMoveUpTime));
 }
@@ -154,6 +154,16 @@ void TableView::SelectCard(CardView* card) {
 void TableView::DeselectCard(CardView* card) {
   onTouchPosition = originPositionOnTouch;
   engine::MoveTo(card->object(), onTouchPosition, CardTween(onTouchMoveUpTime));
+  lowerings_.push_back({card, onTouchPosition, runtime().clock().gameTime + onTouchMoveUpTime});
+}
+
+// Taken from where it is, a card that is lifted again before it is down would creep upwards.
+Vec3 TableView::RestingPlaceOf(const CardView* card) {
+  // By the last frame's time, as this frame's tweens have yet to run.
+  const double now = runtime().clock().gameTime - runtime().clock().deltaTime;
+  std::erase_if(lowerings_, [now](const Lowering& each) { return each.endTime < now; });
+  const auto found = std::ranges::find(lowerings_, card, &Lowering::card);
+  return found == lowerings_.end() ? card->object().position : found->origin;
 }
 
 // These walk a copy of the list, as a listener may change it.

@@ -77,6 +77,13 @@ class TableView : public engine::Component {
   void Update() override { GetTouchEvent(); }
 
  private:
+  // A card on its way back down.
+  struct Lowering {
+    const CardView* card;
+    engine::Vec3 origin;
+    double endTime;
+  };
+
   bool HasGame() const;
   bool TakesInput() const;
   bool IsUserChoosing() const;
@@ -85,7 +92,10 @@ class TableView : public engine::Component {
   engine::Object* ObjectAt(engine::Vec3 point) const;
   void BeginTouch(engine::Vec3 point);
   void StepForward();
+  engine::Vec3 RestingPlaceOf(const CardView* card);
   void ReportDrop(IHandView& view, int index);
+
+  std::vector<Lowering> lowerings_;
 };
 
 }  // namespace com::quarnel::cardgames::views

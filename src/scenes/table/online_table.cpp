@@ -13,7 +13,7 @@ using engine::Ease;
 // A message travels as its index, so new ones go at the end.
 constexpr const char* kChatTexts[] = {
     "Hello!",     "Good luck!",  "Well played!",    "Thank you!", "Nice, partner!", "Sorry!",
-    "Your turn!", "Play faster", "That was close!", "Oh no!",     "Good game!",         "Bye!"};
+    "Your turn!", "Play faster", "That was close!", "Oh no!",     "Good game!",     "Bye!"};
 constexpr int kEmojiCount = 12;
 
 constexpr Vec2 kWideButton{320, 104};
@@ -170,7 +170,7 @@ void AddAwayNotice(Object& canvas, OnlineTable& table) {
 
   constexpr engine::Vec3 kShown{0, 12};
   constexpr engine::Vec3 kAway{0, -240};
-  Object& panel = AddPanel(canvas, "away", At(kBottom, kShown.xy(), {1240, 132})).object();
+  Object& panel = AddPanel(canvas, "away", At(kBottom, kShown.xy(), {1360, 132})).object();
   AddIcon(panel, "clock", At(kLeft, {40, 0}, {72, 72}), theme::kGold);
   AddText(panel, "message", Fill(136, 12, 380, 12), "You are away. The computer plays for you.",
           theme::kBody.Aligned(engine::Align::Left));

@@ -93,7 +93,7 @@ ui::DialogView& AddQuestion(Object& popups, std::string name, DialogLook look, f
   look.backdrop = Backdrop::Clear;
   ui::DialogView& dialog = AddDialog(popups, std::move(name), look);
   const Object& panel = PanelOf(dialog);
- dialog.txtMessage->style.size = 42;
+  dialog.txtMessage->style.size = 42;
   Put(dialog.txtMessage->object(),
       Fill(theme::kGap, kTitleHeight - 12, theme::kGap, kBelowAnswers + kAnswerSize.y / 2 + 8));
   Put(dialog.btnNegetive->object(), OnScreen(panel, {-spread, row}));
@@ -173,7 +173,7 @@ void AddQuestions(Object& scene, Table& table) {
   table.trumpAlertView = &AddMarriageAlert(popups);
   table.roundOverAlert = &AddAlert(popups, "roundOverAlert", "Round Over");
   table.roundOverAlert->txtMessage->style = theme::kLabel.Sized(60).style;
- table.roundOverAlert->timeWaitToClose = 3;
+  table.roundOverAlert->timeWaitToClose = 3;
   AddGameOver(popups, table);
 }
 

@@ -41,7 +41,7 @@ struct Marks {
 constexpr std::array<Marks, kViewCount> kMarks{{
     {kAboveFan + Vec2{0, 6}, {0, -150}, {0, 110}, {0, 110}, {0, 92}, {0.2f, 0}},
     {kSeats[1] + Vec2{-148, 10}, {0, -150}, {-152, -158}, {0, 110}, {0, 92}, {0.8f, 0}},
-    {kSeats[2] + Vec2{-148, 4}, {-186, -100}, {278, -104}, {174, 8}, {96, 0}, {0, 0.5f}},
+    {kSeats[2] + Vec2{-148, 4}, {-186, -100}, {282, -104}, {174, 8}, {96, 0}, {0, 0.5f}},
     {kSeats[3] + Vec2{148, 10}, {0, -150}, {152, -158}, {0, 110}, {0, 92}, {0.2f, 0}},
 }};
 
@@ -89,7 +89,7 @@ views::TimerView* AddTimer(Object& seat) {
 }
 
 ui::TextLabelView* AddChipsPlate(Object& parent, std::string name, int view) {
- const Place place = At(kCentre, kMarks[view].chips, kChipsSize);
+  const Place place = At(kCentre, kMarks[view].chips, kChipsSize);
   auto& chips = AddTextLabel(parent, std::move(name), place, {}, kSmallPlate,
                              kSmallLabel.Colored(theme::kLightGold));
   Put(chips.txtLabel->object(), Fill(44, 0, 10, 0));
@@ -131,7 +131,8 @@ ParticipantInfoView& AddPlayer(Object& seat, int view) {
   player.playerName =
       AddTextLabel(panel, "name", kNamePlate, {}, theme::kPlate, kSmallLabel).txtLabel;
   Put(player.playerName->object(), Fill(22, 0, 22, 0));
-  player.imgCountry = &AddImage(*player.playerName->object().parent(), "flag", CentredAt(kRight, {}, {42, 42}), {});
+  player.imgCountry =
+      &AddImage(*player.playerName->object().parent(), "flag", CentredAt(kRight, {}, {42, 42}), {});
   player.imgCountry->isRound = true;
   player.tlChips = Hidden(*AddChipsPlate(panel, "chips", view));
   return player;
@@ -181,7 +182,7 @@ engine::ParticleSystem& AddWinSparks(Object& seat) {
   sparks.settings = {.sprite = Sprite::FromAsset("table/spark.svg"),
                      .colors = {theme::kLightGold, theme::kGold, theme::kIvory},
                      .burst = 36,
-.rate = 34,
+                     .rate = 34,
                      .duration = 4,
                      .lifetime = {0.9f, 1.5f},
                      .speed = {140, 300},

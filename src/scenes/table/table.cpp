@@ -11,8 +11,8 @@ namespace {
 constexpr std::array<Spot, kViewCount> kDealerChips{{
     kAboveFan + Vec2{-560, -40},
     kSeats[1] + Vec2{-156, -94},
-    kSeats[2] + Vec2{168, -98},
-    kSeats[3] + Vec2{168, -94},
+    kSeats[2] + Vec2{174, -98},
+    kSeats[3] + Vec2{174, -94},
 }};
 
 // The trick lies between the top seat and the fan, and grows with the room there.
@@ -93,9 +93,9 @@ Table AddTable(Object& scene) {
 OfflineTable AddOfflineTable(Object& scene) {
   constexpr Vec2 kStartButtonSize{420, 116};
   OfflineTable built{AddTable(scene)};
-  built.newGameButton =
-      table::Hidden(AddButton(*built.controls, "newGame", At(kCentre, table::kTrickCentre, kStartButtonSize),
-                              "New Game", theme::kMainButton, "cards"));
+  built.newGameButton = table::Hidden(AddButton(*built.controls, "newGame",
+                                                At(kCentre, table::kTrickCentre, kStartButtonSize),
+                                                "New Game", theme::kMainButton, "cards"));
   built.resumeButton =
       table::Hidden(AddButton(*built.controls, "resume", At(kCentre, {0, -110}, kStartButtonSize),
                               "Resume", theme::kPlainButton, "play"));
