@@ -10,15 +10,15 @@ using engine::Animator;
 using engine::Ease;
 
 constexpr Vec2 kBoardSize{400, 232};
-constexpr Vec2 kBoardPosition{kRimMargin, -kRimMargin};
-constexpr Vec2 kBoardAway{-kBoardSize.x - kRimMargin, -kRimMargin};
+constexpr Vec2 kBoardPosition{62, -54};  // Clear of the rim's rounded corner.
+constexpr Vec2 kBoardAway{-kBoardSize.x - kRimMargin, kBoardPosition.y};
 constexpr theme::Surface kBoard{28, theme::kPanelTop, theme::kPanelBottom, theme::kDarkGold, 2, 16};
 constexpr theme::Surface kNoGround{1, engine::kTransparent, engine::kTransparent};
 
 constexpr int kHighestScoreCard = 6;
 constexpr float kScoreTilt = 4;
 
-constexpr Spot kTrump{kTopRight, {-124, -144}};
+constexpr Spot kTrump{kTopRight, {-138, -154}};
 constexpr Vec2 kTrumpSize{150, 204};
 constexpr float kPeekTime = 1.6f;
 
@@ -114,7 +114,7 @@ TrumpButtonView* AddTrump(Object& canvas) {
   trump.txtTitle = &AddText(corner, "trumpTitle", At(kCentre, {0, -118}, {160, 44}), "Trump",
                             theme::kLabel.Sized(30).Colored(theme::kLightGold));
   constexpr Vec2 kPeekSize{theme::kTouchSize, theme::kTouchSize};
-  trump.btnPeek = &AddIconButton(corner, "peek", At(kCentre, {-128, 0}, kPeekSize), "eye");
+  trump.btnPeek = &AddIconButton(corner, "peek", At(kCentre, {-126, 0}, kPeekSize), "eye");
   trump.btnPeek->onClick.Add(trump, [&trump] { trump.Peek(); });
   trump.SetVisible(false);
   return &trump;

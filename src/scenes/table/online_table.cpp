@@ -22,9 +22,9 @@ constexpr Vec2 kAboveTheScreen{0, 800};
 void AddRoundNotices(OnlineTable& table) {
   Object& canvas = *table.controls;
   table.tlRoundNumberInfo =
-      Hidden(AddTextLabel(canvas, "roundNumber", At(kTopRight, {-316, -kRimMargin}, {140, 96}), {},
+      Hidden(AddTextLabel(canvas, "roundNumber", At(kTopRight, {-324, -kRimMargin}, {140, 96}), {},
                           theme::kPlate, theme::kLabel.Sized(30)));
-  table.betAmountText = &AddText(canvas, "bet", At(kTopRight, {-306, -148}, {160, 44}), {},
+  table.betAmountText = &AddText(canvas, "bet", At(kTopRight, {-314, -148}, {160, 44}), {},
                                  theme::kLabel.Sized(30).Colored(theme::kLightGold));
   table.roundStartText = Hidden(AddText(canvas, "roundStart", At(kCentre, kTrickCentre, {1100, 96}),
                                         {}, theme::kLabel.Sized(48)));
