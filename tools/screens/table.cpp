@@ -36,6 +36,25 @@ void PhotographSheets(Photographer& photographer) {
   photographer.Save(app, "table_avatars");
 }
 
+// The deck as it lies before a deal, and the one popup that an online table lacks.
+void PhotographInvalidDeal(Photographer& photographer) {
+  driver::SoleDriver app(photographer.NewSetup());
+  scenes::OfflineTable table;
+  app.Show([&table](Object& scene) {
+    scenes::AddServices(scene);
+    table = scenes::AddOfflineTable(scene);
+  });
+  table.deckView->Create();
+  table.deckView->ResetDeckView();
+  table.deckView->object().SetActive(true);
+  app.Step();
+  photographer.Save(app, "table_before_deal");
+  table.deckView->HideAllCards();
+  table.invalidDistribution->Open("All trump cards in one side");
+  app.RunFor(kSettleTime);
+  photographer.Save(app, "table_invalid_deal");
+}
+
 class TableShoot {
  public:
   explicit TableShoot(Photographer& photographer)
@@ -225,6 +244,7 @@ class TableShoot {
 
 void PhotographTable(Photographer& photographer) {
   PhotographSheets(photographer);
+  PhotographInvalidDeal(photographer);
   TableShoot(photographer).Run();
 }
 
