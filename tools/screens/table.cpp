@@ -90,7 +90,7 @@ class TableShoot {
   }
 
   void SavePage(const std::string& name, const char* trigger) {
-    table_.menu.animator->SetTrigger(trigger);
+    table_.animator->SetTrigger(trigger);
     Save(name);
   }
 
@@ -201,7 +201,7 @@ class TableShoot {
     SavePage("chat", "chatOptionOpen");
     app_.Tap("chatPage/emojis");
     Save("chat_emoji");
-    table_.menu.animator->SetTrigger("menuClose");
+    table_.animator->SetTrigger("menuClose");
 
     table_.animGlassPaneNoEvent->object().SetActive(true);
     table_.animGlassPaneNoEvent->Animate();

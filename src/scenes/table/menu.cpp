@@ -7,8 +7,6 @@
 namespace scenes::table {
 namespace {
 
-constexpr char kVibrationKey[] = "com.quarnel.plovek.vibration";
-
 std::vector<ui::BasePopupView*> PagesOf(const Object& menu) {
   std::vector<ui::BasePopupView*> pages;
   for (int index = 0; index < menu.ChildCount(); ++index) {
@@ -23,7 +21,8 @@ void ShowAskedPage(engine::Animator& animator, Object& dim) {
   for (ui::BasePopupView* page : pages) {
     if (animator.TakeTrigger(page->object().tag)) asked = page;
   }
-  const bool isClosing = animator.TakeTrigger("menuClose") && !animator.GetBool(kMenuIsOpen);
+  const bool isClosing =
+      animator.TakeTrigger("menuClose") && !animator.GetBool(controller::kIsMenuOpen);
   if (!asked && !isClosing) return;
 
   for (ui::BasePopupView* page : pages) {
@@ -58,17 +57,19 @@ void AddSetting(Object& panel, float fromTop, const std::string& icon, std::stri
                             [key](bool isOn) { util::Preferences::Current().SetInt(key, isOn); });
 }
 
-void AddExitQuestion(Object& canvas, TableMenu& menu) {
+void AddExitQuestion(Object& canvas, Table& table) {
+  TableMenu& menu = table.menu;
   menu.exitDialog = &AddDialog(canvas, "exitDialog",
                                {.title = "Leave the Table",
-                                .message = "Do you realy want to Exit ?",
+                                .message = controller::kExitQuestion,
                                 .positive = "Yes",
                                 .negative = "No",
                                 .place = At(kCentre, {}, {880, 440}),
                                 .backdrop = Backdrop::Clear,
                                 .positiveLook = theme::kDangerButton});
-  menu.exitDialog->object().tag = "backKey";
-  menu.exitToLobbyText = menu.exitDialog->txtMessage;
+  menu.exitDialog->object().tag = controller::kBackKeyTrigger;
+  table.exitDialogObject = &menu.exitDialog->object();
+  table.exitToLobbyText = menu.exitDialog->txtMessage;
   menu.closeButtons.push_back(menu.exitDialog->btnNegetive);
 }
 
@@ -82,33 +83,34 @@ engine::Button& AddCornerButton(Object& controls, std::string name, const std::s
   return AddIconButton(controls, std::move(name), place, icon);
 }
 
-ui::BasePopupView& AddMenuPage(TableMenu& menu, std::string name, std::string trigger,
+ui::BasePopupView& AddMenuPage(Table& table, std::string name, std::string trigger,
                                std::string title, Vec2 size) {
   auto& page =
-      AddPopup(menu.animator->object(), std::move(name), At(kCentre, {}, size), Backdrop::Clear);
+      AddPopup(table.animator->object(), std::move(name), At(kCentre, {}, size), Backdrop::Clear);
   page.object().tag = std::move(trigger);
   AddTitle(PanelOf(page), std::move(title));
-  menu.closeButtons.push_back(&AddCloseButton(PanelOf(page)));
+  table.menu.closeButtons.push_back(&AddCloseButton(PanelOf(page)));
   return page;
 }
 
 void AddMenu(Object& scene, Table& table) {
   TableMenu& menu = table.menu;
-  menu.navigationButton = &AddCornerButton(*table.controls, "navigation", "exit", {0, 0});
-  menu.settingsButton = &AddCornerButton(*table.controls, "settings", "settings", {1, 0});
+  table.navigationButton = &AddCornerButton(*table.controls, "navigation", "exit", {0, 0});
+  table.settingsButton = &AddCornerButton(*table.controls, "settings", "settings", {1, 0});
 
   Object& canvas = AddCanvas(scene, "menu", kMenu);
   Object& dim = *Hidden(AddDim(canvas, "menuDim").object());
   menu.dimButton = &dim.Add<engine::Button>();
   menu.dimButton->showsPress = false;
-  menu.animator = &canvas.Add<engine::Animator>();
-  menu.animator->controller = [&dim](engine::Animator& animator) { ShowAskedPage(animator, dim); };
+  table.animator = &canvas.Add<engine::Animator>();
+  table.animator->controller = [&dim](engine::Animator& animator) { ShowAskedPage(animator, dim); };
 
-  AddExitQuestion(canvas, menu);
-  menu.settingsPage = &AddMenuPage(menu, "settingsPage", "settingsOpen", "Settings", {720, 416});
+  AddExitQuestion(canvas, table);
+  menu.settingsPage =
+      &AddMenuPage(table, "settingsPage", controller::kSettingsTrigger, "Settings", {720, 416});
   Object& panel = PanelOf(*menu.settingsPage);
   AddSetting(panel, kTitleHeight + 12, "sound", "Sound", SoundController::kEffectsKey);
-  AddSetting(panel, kTitleHeight + 128, "vibration", "Vibration", kVibrationKey);
+  AddSetting(panel, kTitleHeight + 128, "vibration", "Vibration", controller::kVibrationKey);
 }
 
 }  // namespace scenes::table

@@ -102,7 +102,7 @@ engine::Button* AddTab(Object& panel, std::string name, float x, std::string lab
 
 void AddChat(OnlineTable& table) {
   table.chatOptionsButton = &AddCornerButton(*table.controls, "chat", "chat", {0, 1});
-  auto& page = AddMenuPage(table.menu, "chatPage", "chatOptionOpen", "Quick Chat", {1256, 732});
+  auto& page = AddMenuPage(table, "chatPage", "chatOptionOpen", "Quick Chat", {1256, 732});
   table.chatOptionsCloseButton = table.menu.closeButtons.back();
   table.menu.closeButtons.pop_back();
 
@@ -128,7 +128,7 @@ void AddChat(OnlineTable& table) {
 
 void AddRoomPages(OnlineTable& table) {
   table.roomInfoButton = &AddCornerButton(*table.controls, "roomInfo", "info", {1, 1});
-  auto& page = AddMenuPage(table.menu, "roomInfoPage", "roomInfoOpen", "Private Table", {860, 340});
+  auto& page = AddMenuPage(table, "roomInfoPage", "roomInfoOpen", "Private Table", {860, 340});
   table.roomInfoPopup = &page.object();
   const auto cell = [](float x) { return At(kBottom, {x, 48}, {372, 140}); };
   table.roomNumberInfoText = AddFigure(PanelOf(page), "code", cell(-196), "Table Number");

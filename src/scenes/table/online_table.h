@@ -31,7 +31,6 @@ struct OnlineTable : Table {
   engine::Button* roomInfoButton = nullptr;                // "roomInfo"
   Object* roomInfoPopup = nullptr;                         // "roomInfoPage"
   engine::Text* roomNumberInfoText = nullptr;
-  engine::Text* betAmountInfoText = nullptr;
   engine::Button* switchRoomButton = nullptr;  // "settingsPage/switchTable"
 
   Object* PrivateTableCreateInfoObject = nullptr;  // "tableCode"

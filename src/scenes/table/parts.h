@@ -27,7 +27,7 @@ struct Spot {
 constexpr engine::Vec3 ToWorld(Vec2 point) { return engine::Vec3::From(point * kUnitsPerPixel); }
 
 inline constexpr int kViewCount = 4;
-inline constexpr int kUserView = 0;
+using controller::kUserView;
 inline constexpr int kTopView = 2;
 
 // The middles of the avatars.
@@ -50,8 +50,6 @@ inline constexpr int kPlayers = kBoards + 1;
 inline constexpr int kAwayNotice = theme::kPopups + 10;
 inline constexpr int kMenu = theme::kPopups + 20;
 inline constexpr int kWaitingScreens = theme::kPopups + 30;
-
-inline constexpr char kMenuIsOpen[] = "isMenuOpen";
 
 template <class Widget>
 Widget* Hidden(Widget& widget) {
@@ -101,7 +99,7 @@ ui::DialogView& AddBanner(Object& popups, std::string name, const Place& place);
 engine::Button& AddCornerButton(Object& controls, std::string name, const std::string& icon,
                                 Vec2 cell);
 // A page of the menu, shown when the menu's animator gets `trigger`. It has a close button.
-ui::BasePopupView& AddMenuPage(TableMenu& menu, std::string name, std::string trigger,
+ui::BasePopupView& AddMenuPage(Table& table, std::string name, std::string trigger,
                                std::string title, Vec2 size);
 
 }  // namespace scenes::table

@@ -117,6 +117,7 @@ ui::DialogView& AddMarriageAlert(Object& popups) {
   alert.txtTitle->object().SetActive(true);
   alert.btnPositive->object().SetActive(true);
   alert.isAutoClose = true;
+  alert.timeWaitToClose = 2;
   return alert;
 }
 

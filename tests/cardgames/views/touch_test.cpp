@@ -122,7 +122,7 @@ TEST_F(Touch, OutsideTheUsersChoiceATouchOnlySkipsForward) {
 }
 
 TEST_F(Touch, AnOpenMenuShieldsTheCards) {
-  table.menu.animator->SetTrigger("settingsOpen");
+  table.animator->SetTrigger("settingsOpen");
   Settle();
   app.TapAt(pixels[0]);
   EXPECT_THAT(game.drops, IsEmpty());

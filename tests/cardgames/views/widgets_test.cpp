@@ -58,7 +58,7 @@ TEST_F(Widgets, TheChatPanelTurnsTapsIntoMessageIds) {
   RoomMessageController& chat = *table.roomMessageController;
   std::vector<int> ids;
   chat.OnMessageClickHandler.Add(chat, [&](int id) { ids.push_back(id); });
-  table.menu.animator->SetTrigger("chatOptionOpen");
+  table.animator->SetTrigger("chatOptionOpen");
   Settle();
   app.TapAt(app.PixelOf(chat.goMessageContainer->Child(2)));
   app.Tap("chatPage/emojis");

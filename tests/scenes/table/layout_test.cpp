@@ -41,7 +41,7 @@ class Layout : public StagedTableTest, public testing::WithParamInterface<Vec2> 
 TEST_P(Layout, NothingHidesTheHand) {
   std::vector<const engine::Object*> covers{
       &scenes::PanelOf(*table.doubleView), &scenes::PanelOf(*table.trumpAlertView),
-      &table.menu.settingsButton->object(), &table.playerButtons[0]->object(),
+      &table.settingsButton->object(), &table.playerButtons[0]->object(),
       &table.skipButton->object()};
   for (const auto* question : Questions()) covers.push_back(&scenes::PanelOf(*question));
   for (const CardView* card : Hand().activeCardViews) {
@@ -80,17 +80,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, Layout,
 using Menu = StagedTableTest;
 
 TEST_F(Menu, ShowsOnePageAtATimeAndStoresItsSwitches) {
-  table.menu.animator->SetTrigger("settingsOpen");
+  table.animator->SetTrigger("settingsOpen");
   Settle();
   app.Tap("settingsPage/sound");
   EXPECT_FALSE(app.runtime().Find<SoundController>()->IsSoundEffectEnabled());
 
-  table.menu.animator->SetTrigger("backKey");
+  table.animator->SetTrigger("backKey");
   Settle();
   EXPECT_TRUE(app.CanTap("exitDialog/positive"));
   EXPECT_FALSE(app.IsShown("settingsPage"));
 
-  table.menu.animator->SetTrigger("menuClose");
+  table.animator->SetTrigger("menuClose");
   Settle();
   EXPECT_FALSE(app.IsShown("exitDialog") || app.IsShown("menuDim"));
 }

@@ -1,0 +1,57 @@
+#include "simulate/common/screen_check.h"
+
+#include "driver/table_screen.h"
+
+namespace simulate {
+namespace {
+
+void RequireCards(driver::Driver& app, const std::string& place, const CardSet& expected) {
+  CardSet seen;
+  for (const driver::SeenCard& card : driver::SeeCards(app, place)) seen.set(card.card);
+  Require(seen == expected, "the screen shows [{}] at '{}', not [{}]", Describe(seen), place,
+          Describe(expected));
+}
+
+void RequireNumber(driver::Driver& app, std::string_view path, int expected) {
+  Require(app.TextOf(path) == std::to_string(expected), "{} reads '{}', not {}", path,
+          app.TextOf(path), expected);
+}
+
+void CheckOfferedCards(driver::Driver& app, const PlayReferee& play) {
+  CardSet offered;
+  for (const driver::SeenCard& card : driver::SeeHand(app)) {
+    offered[card.card] = !card.isGrey && !card.isCovered;
+  }
+  Require(offered == play.LegalCards(), "the hand offers [{}], not [{}]", Describe(offered),
+          Describe(play.LegalCards()));
+}
+
+}  // namespace
+
+void CheckHandOnScreen(driver::Driver& app, const CardSet& hand) {
+  RequireCards(app, "hand0", hand);
+  RequireCards(app, {}, hand);
+}
+
+void CheckTurnOnScreen(driver::Driver& app, const PlayReferee& play, int userSeat) {
+  Require(play.turn() == userSeat, "the user is asked to play in seat {}'s turn", play.turn());
+  CardSet all = play.hand(userSeat);
+  RequireCards(app, "hand0", all);
+  for (const auto& [seat, card] : play.trick()) {
+    RequireCards(app, fmt::format("trick{}", (seat - userSeat + kSeats) % kSeats), SetOf({card}));
+    all.set(card);
+  }
+  RequireCards(app, {}, all);
+  CheckOfferedCards(app, play);
+
+  RequireNumber(app, "ourPoints", play.points()[SideOf(userSeat)]);
+  RequireNumber(app, "theirPoints", play.points()[SideOf(NextSeat(userSeat))]);
+  Require(!play.IsRevealed() || app.IsShown("trump/face"), "the revealed trump lies covered");
+}
+
+void CheckScoresOnScreen(driver::Driver& app, const BySide& scores, int userSeat) {
+  RequireNumber(app, "ourScore/number", scores[SideOf(userSeat)]);
+  RequireNumber(app, "theirScore/number", scores[SideOf(NextSeat(userSeat))]);
+}
+
+}  // namespace simulate

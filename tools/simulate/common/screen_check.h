@@ -1,0 +1,17 @@
+// Compares a table on the screen, once its cards have come to rest, with what the referee knows.
+#pragma once
+
+#include "driver/driver.h"
+#include "simulate/common/referee.h"
+
+namespace simulate {
+
+// Each raises `Failure`.
+
+// Before the first trick no face shows but those of the user's hand.
+void CheckHandOnScreen(driver::Driver& app, const CardSet& hand);
+// The hand with its grey cards, the trick, the points and the trump, in the user's turn.
+void CheckTurnOnScreen(driver::Driver& app, const PlayReferee& play, int userSeat);
+void CheckScoresOnScreen(driver::Driver& app, const BySide& scores, int userSeat);
+
+}  // namespace simulate

@@ -1,0 +1,47 @@
+// A person at a table, who knows only what the screen shows. It takes every kind of decision, at
+// random, and is a careless tapper: twice, too early, out of turn, on grey cards, in the menu.
+//
+// It never runs a frame itself, so one loop can move several users and their apps along.
+#pragma once
+
+#include <deque>
+
+#include "driver/table_screen.h"
+#include "util/random.h"
+
+namespace simulate {
+
+class User {
+ public:
+  User(driver::Driver& app, std::uint64_t seed) : app_(app), random_(seed) {}
+
+  // Call before each frame of the app.
+  void Step(double elapsed);
+  // The name of the game's popup that waits for an answer; empty for none.
+  std::string_view OpenQuestion();
+  // Whether the game waits for the user: with a question, for a card, or behind an ad.
+  bool HasSomethingToDo();
+
+ private:
+  bool Chance(int percent) { return random_.Range(0, 100) < percent; }
+  template <class List>
+  const auto& AnyOf(const List& list) {
+    return list[random_.Range(0, static_cast<int>(list.size()))];
+  }
+
+  driver::FakeAdNetwork::FakeAd* ShowingAd() const;
+  void Act();
+  bool AnswerQuestion();
+  void PlayCard();
+  void Fidget();
+  void Tap(std::string_view path);
+  void TapAt(engine::Vec2 pixel);
+  void Slide(engine::Vec2 from, engine::Vec2 to);
+
+  driver::Driver& app_;
+  util::Random random_;
+  std::deque<engine::InputEvent> pending_;  // One for each frame.
+  double wait_ = 0;
+};
+
+}  // namespace simulate

@@ -1,0 +1,45 @@
+// simulate MODE --games N --seed S [--users N] [--faults] [--log FILE]: plays whole games through
+// the real scenes by taps, in virtual time. It fails when any game gets stuck or breaks a rule.
+#include <CLI/CLI.hpp>
+
+#include "simulate/offline/offline_game.h"
+
+namespace {
+
+struct Mode {
+  void (*playGame)(simulate::Run& run);
+  int mostUsers;
+};
+
+const std::map<std::string, Mode> kModes{
+    {"offline", {simulate::PlayOfflineGame, 1}},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  std::string modeName;
+  simulate::Options options;
+  CLI::App commandLine("Plays whole games by taps and checks them against the rules.");
+  commandLine.option_defaults()->always_capture_default();
+  commandLine.add_option("MODE", modeName, "Which table")->required()->check(CLI::IsMember(kModes));
+  commandLine.add_option("--games", options.games, "How many")->check(CLI::PositiveNumber);
+  commandLine.add_option("--seed", options.seed, "Of the first game; the next game takes the next");
+  commandLine.add_option("--users", options.users, "Seats played by taps")
+      ->check(CLI::Range(1, simulate::kSeats));
+  commandLine.add_flag("--faults", options.hasFaults, "Interrupts the games at random moments");
+  commandLine.add_option("--log", options.logFile, "Gets one JSON line for each scored round");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  const Mode& mode = kModes.at(modeName);
+  if (options.users > mode.mostUsers) {
+    throw std::runtime_error(fmt::format("{} seats at most {} user", modeName, mode.mostUsers));
+  }
+  simulate::Run run(options);
+  run.PlayAll(mode.playGame);
+  run.PrintSummary();
+  return run.failures() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "simulate: {}\n", error.what());
+  return EXIT_FAILURE;
+}
