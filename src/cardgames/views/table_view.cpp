@@ -23,6 +23,8 @@ CardView* CardOf(const engine::Object* object) {
   return object ? object->Find<CardView>() : nullptr;
 }
 
+bool IsMoving(const CardView* card) { return card && engine::HasTweens(card->object()); }
+
 std::string ToText(Vec3 point, int decimals = 1) {
   return fmt::format("({1:.{0}f}, {2:.{0}f}, {3:.{0}f})", decimals, point.x, point.y, point.z);
 }
@@ -64,9 +66,9 @@ void TableView::GetTouchEvent() {
     case TouchPhase::Stationary:
       return;
     case TouchPhase::Ended:
-      return OnTouchUp(point, ObjectAt(point));
+      return EndTouch(point, ObjectAt(point));
     case TouchPhase::Canceled:
-      return OnTouchCancel(point);
+      return EndTouch(point, nullptr);
   }
 }
 
@@ -79,7 +81,7 @@ void TableView::GetMouseEvent() {
   }
   const Vec3 point = PointerPoint();
   if (touch->phase == TouchPhase::Began) return BeginTouch(point);
-  if (touch->phase == TouchPhase::Ended) return OnTouchUp(point, ObjectAt(point));
+  if (touch->phase == TouchPhase::Ended) return EndTouch(point, ObjectAt(point));
   if (engine::Distance(point, lastMouseDownPosition) >= kMouseSlack) return OnTouchMove(point);
   lastPointerPositionForDrag = point;
 }
@@ -116,10 +118,20 @@ engine::Object* TableView::ObjectAt(Vec3 point) const {
 
 void TableView::BeginTouch(Vec3 point) {
   lastPointerPositionForDrag = point;
+  wasHandMoving_ = userHandView && std::ranges::any_of(userHandView->activeCardViews, IsMoving);
   engine::Object* hit = ObjectAt(point);
   if (!hit) return;
   lastMouseDownPosition = point;
   OnTouchDown(point, hit);
+}
+
+// A touch takes a card off its way to a new place in the hand. Unless a card is played, which lays
+// the hand out anyway, it would stay where it was caught, and might hide another.
+void TableView::EndTouch(Vec3 point, engine::Object* hit) {
+  const bool stopsCard = !selectedCardView && IsMoving(CardOf(hit));
+  const bool mayBeAstray = std::exchange(wasHandMoving_, false) || stopsCard;
+  OnTouchUp(point, hit);
+  if (mayBeAstray && IsUserChoosing()) userHandView->UpdateActiveCards(true);
 }
 
 void TableView::OnTouchDown(Vec3 /*touchPosition*/, engine::Object* recipient) {

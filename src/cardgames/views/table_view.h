@@ -91,11 +91,13 @@ class TableView : public engine::Component {
   engine::Vec3 PointerPoint() const;
   engine::Object* ObjectAt(engine::Vec3 point) const;
   void BeginTouch(engine::Vec3 point);
+  void EndTouch(engine::Vec3 point, engine::Object* hit);
   void StepForward();
   engine::Vec3 RestingPlaceOf(const CardView* card);
   void ReportDrop(IHandView& view, int index);
 
   std::vector<Lowering> lowerings_;
+  bool wasHandMoving_ = false;  // When the touch began.
 };
 
 }  // namespace com::quarnel::cardgames::views

@@ -95,6 +95,17 @@ TEST_F(Touch, AQuickSlideToAndFroLeavesNoCardStandingOut) {
   EXPECT_THAT(Lifted(), IsEmpty());
 }
 
+TEST_F(Touch, ARefusedCardThatWasCaughtOnItsWayStillReachesItsPlace) {
+  const engine::Vec3 place = Held(4).object().position;
+  Held(4).SetPlayable(false);
+  Held(4).object().position.x -= 0.2f;
+  Hand().UpdateActiveCards(true);
+  app.TapAt(pixels[4]);
+  app.RunFor(1);
+  EXPECT_THAT(game.drops, ElementsAre(4));
+  EXPECT_EQ(Held(4).object().position, place);
+}
+
 TEST_F(Touch, WithoutDraggingTheLiftStaysAndTheCardUnderTheFingerIsReported) {
   table.tableView->SetDragEnabled(false);
   Send(TouchPhase::Began, pixels[2]);

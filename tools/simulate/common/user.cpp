@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/ui/control.h"
+#include "simulate/common/referee.h"
 
 namespace simulate {
 namespace {
@@ -27,13 +28,13 @@ const Question kMenuPages[] = {
     {"settingsPage", {{"close", 1}}},
 };
 
-// The weights keep games long enough to reach every kind of round.
+// The cautious answer comes first. The weights keep games long enough to reach every kind of round.
 const Question kQuestions[] = {
     {"bidPopup", {{"pass", 10}, {"bid", 8}, {"more", 3}, {"less", 1}, {"slider", 1}}},
     {"trumpPopup", {{"diamonds", 1}, {"clubs", 1}, {"hearts", 1}, {"spades", 1}, {"seventh", 2}}},
-    {"doubleDialog", {{"positive", 1}, {"negative", 3}}},
-    {"redoubleDialog", {{"positive", 1}, {"negative", 3}}},
-    {"singleHandDialog", {{"positive", 1}, {"negative", 19}}},
+    {"doubleDialog", {{"negative", 3}, {"positive", 1}}},
+    {"redoubleDialog", {{"negative", 3}, {"positive", 1}}},
+    {"singleHandDialog", {{"negative", 14}, {"positive", 1}}},
     {"invalidDealAlert", {{"positive", 1}}},
     {"roundOverAlert", {{"positive", 1}}},
 };
@@ -52,10 +53,15 @@ constexpr int kFidgets = 15;
 constexpr int kBackKeys = 10;
 constexpr int kIdleButtonTaps = 50;
 constexpr int kDoubleTaps = 20;
-constexpr int kSkips = 15;
+constexpr int kCautiousAnswers = 95;
+constexpr int kSkips = 4;
 constexpr int kAsksForTrump = 40;
 constexpr int kSlides = 20;
 constexpr int kFailingAds = 20;
+
+SeenCard JackOrLowest(const std::vector<SeenCard>& cards) {
+  return std::ranges::min(cards, {}, [](const SeenCard& seen) { return seen.card % kHandSize; });
+}
 
 std::string PathOf(const Question& question, std::string_view button) {
   return fmt::format("{}/{}", question.popup, button);
@@ -117,7 +123,8 @@ bool User::AnswerQuestion() {
   std::vector<std::string_view> lots;
   for (const Answer& answer : question->answers)
     lots.insert(lots.end(), answer.weight, answer.button);
-  Tap(PathOf(*question, AnyOf(lots)));
+  const bool holdsBack = temper_ == Temper::Cautious && Chance(kCautiousAnswers);
+  Tap(PathOf(*question, holdsBack ? lots.front() : AnyOf(lots)));
   return true;
 }
 
@@ -127,7 +134,7 @@ void User::PlayCard() {
   const Vec2 start = AnyOf(hand).pixel;
   std::erase_if(hand, [](const SeenCard& card) { return card.isGrey; });
   if (hand.empty()) return;
-  const Vec2 card = AnyOf(hand).pixel;
+  const Vec2 card = temper_ == Temper::Cautious ? JackOrLowest(hand).pixel : AnyOf(hand).pixel;
   Chance(kSlides) ? Slide(start, card) : TapAt(card);
 }
 

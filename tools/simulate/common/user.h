@@ -13,10 +13,15 @@ namespace simulate {
 
 class User {
  public:
-  User(driver::Driver& app, std::uint64_t seed) : app_(app), random_(seed) {}
+  // A cautious user seldom bids or doubles, gives little away, and so wins some games.
+  enum class Temper { Cautious, Bold };
+
+  User(driver::Driver& app, Temper temper, std::uint64_t seed)
+      : app_(app), temper_(temper), random_(seed) {}
 
   // Call before each frame of the app.
   void Step(double elapsed);
+  bool IsTapping() const { return !pending_.empty(); }
   // The name of the game's popup that waits for an answer; empty for none.
   std::string_view OpenQuestion();
   // Whether the game waits for the user: with a question, for a card, or behind an ad.
@@ -39,6 +44,7 @@ class User {
   void Slide(engine::Vec2 from, engine::Vec2 to);
 
   driver::Driver& app_;
+  Temper temper_;
   util::Random random_;
   std::deque<engine::InputEvent> pending_;  // One for each frame.
   double wait_ = 0;

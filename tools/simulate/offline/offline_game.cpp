@@ -49,8 +49,8 @@ struct Record {
 
 // One run of the app, with its user.
 struct App {
-  App(engine::Runtime::Setup setup, std::uint64_t userSeed)
-      : driver(std::move(setup)), user(driver, userSeed) {}
+  App(engine::Runtime::Setup setup, User::Temper temper, std::uint64_t userSeed)
+      : driver(std::move(setup)), user(driver, temper, userSeed) {}
 
   const twentynine::GameDataOffline& table() const { return *game->gameData; }
 
@@ -81,7 +81,7 @@ class OfflineGame {
   void Launch() {
     constexpr std::array kFrameRates{30, 60, 60, 120};
     app_.reset();
-    app_.emplace(engine::Runtime::Setup{.dataFolder = folder_, .seed = random_.NextBits()},
+    app_.emplace(engine::Runtime::Setup{.dataFolder = folder_, .seed = random_.NextBits()}, temper_,
                  random_.NextBits());
     driver::Driver& driver = app_->driver;
     driver.frameTime = 1.0 / kFrameRates[random_.Range(0, kFrameRates.size())];
@@ -199,7 +199,7 @@ class OfflineGame {
   void PlayAgain() {
     CheckRecord();
     fuse_.reset();
-    while (!app_->driver.CanTap("playAgain")) Step();
+    while (app_->user.IsTapping() || !app_->driver.CanTap("playAgain")) Step();
     app_->driver.Tap("playAgain");
     const auto& table = app_->table();
     Require(table.roundCount == 1 && table.dealer == watcher_.WinningSide() &&
@@ -209,6 +209,7 @@ class OfflineGame {
 
   Run& run_;
   util::Random random_;
+  User::Temper temper_ = Chance(50) ? User::Temper::Cautious : User::Temper::Bold;
   TableWatcher watcher_;
   std::shared_ptr<util::DataFolder> folder_ = std::make_shared<util::MemoryFolder>();
   std::optional<App> app_;

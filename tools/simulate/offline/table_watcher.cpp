@@ -153,9 +153,13 @@ void TableWatcher::FollowCards(const Table& table) {
     if (play_->turn() == 0) run_.Count("reveals by the user");
     ++moveCount_;
   }
-  for (std::size_t index = play_->trick().size(); index < table.middleCards.size(); ++index) {
-    round_.plays.push_back({play_->turn(), table.middleCards[index]->rawValue});
-    play_->Take(play_->turn(), round_.plays.back()[1]);
+  // By the hands, as a resumed trick may be completed and awarded within one frame.
+  const int seat = play_->turn();
+  const CardSet played = play_->hand(seat) & ~SetOf(table.playerCards[seat]);
+  for (int card = 1; played.any() && card <= kDeckSize; ++card) {
+    if (!played[card]) continue;
+    play_->Take(seat, card);
+    round_.plays.push_back({seat, card});
     ++moveCount_;
   }
   if (table.middleCards.size() < play_->trick().size()) {
@@ -168,6 +172,7 @@ void TableWatcher::CheckTricks(const Table& table) const {
   for (int seat = 0; seat < kSeats; ++seat) {
     Require(SetOf(table.playerCards[seat]) == play_->hand(seat), "seat {} holds other cards", seat);
   }
+  Require(table.middleCards.size() == play_->trick().size(), "the trick has other cards");
   const BySide points{table.topDownPoint, table.leftRightPoint};
   Require(points == play_->points(), "the points are {}:{}, not {}:{}", points[0], points[1],
           play_->points()[0], play_->points()[1]);
