@@ -58,10 +58,12 @@ void LogToTerminal(util::LogLevel level, std::string_view line) {
 void PrepareProcess() {
   // A peer that hangs up is a failed write, not the end of the process.
   std::signal(SIGPIPE, SIG_IGN);
-#ifdef M_MMAP_THRESHOLD
-  // Large bitmaps go back to the system when they are freed, instead of leaving holes in the heap.
-  constexpr int kLargeBlock = 256 << 10;
-  ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#ifdef __GLIBC__
+  // A backdrop passes through several buffers of a screenful each. Reusing their memory is much
+  // faster than handing it back to the system and touching fresh pages.
+  constexpr int kReusedBytes = 12 << 20;
+  ::mallopt(M_MMAP_THRESHOLD, kReusedBytes);
+  ::mallopt(M_TRIM_THRESHOLD, kReusedBytes);
 #endif
 }
 

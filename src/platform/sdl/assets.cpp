@@ -1,6 +1,9 @@
 #include "platform/sdl/assets.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -16,12 +19,12 @@ struct Warnings {
   std::set<std::string> lines;
 };
 
-}  // namespace
-
 std::string AssetPath(const std::string& path) {
   const std::unique_ptr<char, void (*)(void*)> programFolder(SDL_GetBasePath(), SDL_free);
   return fmt::format("{}../assets/{}", programFolder ? programFolder.get() : "", path);
 }
+
+}  // namespace
 
 std::optional<std::string> ReadAsset(const std::string& path) {
   try {
@@ -32,6 +35,19 @@ std::optional<std::string> ReadAsset(const std::string& path) {
     WarnOnce(error.what());
     return std::nullopt;
   }
+}
+
+MappedAsset::MappedAsset(const std::string& path) {
+  const int file = ::open(AssetPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return;
+  const std::size_t size = ::lseek(file, 0, SEEK_END);
+  const void* start = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+  if (start != MAP_FAILED) bytes_ = {static_cast<const char*>(start), size};
+  ::close(file);
+}
+
+MappedAsset::~MappedAsset() {
+  if (!bytes_.empty()) ::munmap(const_cast<char*>(bytes_.data()), bytes_.size());
 }
 
 void WarnOnce(const std::string& line) {

@@ -25,7 +25,7 @@ void SilenceAlsa() {
 }
 
 // Empty unless `bytes` are a WAV file of 16-bit mono.
-Sound DecodeWav(const std::string& bytes) {
+Sound DecodeWav(std::string_view bytes) {
   SDL_AudioSpec format;
   Uint8* data = nullptr;
   Uint32 length = 0;
@@ -90,10 +90,9 @@ void Audio::Fill(std::span<std::int16_t> output) {
 const Sound& Audio::SoundOf(const engine::AudioClip& clip) {
   const auto [entry, isNew] = sounds_.try_emplace(clip);
   Sound& sound = entry->second;
-  if (const auto bytes = isNew ? ReadAsset(clip) : std::nullopt) {
-    sound = DecodeWav(*bytes);
-    if (sound.samples.empty()) WarnOnce("The sound " + clip + " cannot be decoded");
-  }
+  if (!isNew) return sound;
+  sound = DecodeWav(MappedAsset(clip).bytes());
+  if (sound.samples.empty()) WarnOnce("The sound " + clip + " cannot be read");
   return sound;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/compositor.h"
 
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -32,9 +33,10 @@ struct Sample {
   Sample() = default;
   // Beyond the ends it lies in that border.
   Sample(float source, int count) {
-    const float last = static_cast<float>(count - 1);
-    const int fixed = static_cast<int>(std::clamp(source - 0.5f, 0.f, last) * kFullWeight + 0.5f);
-    index = std::min(fixed / static_cast<int>(kFullWeight), count - 2);
+    constexpr int kSteps = kFullWeight;
+    const int unbounded = static_cast<int>((source - 0.5f) * kSteps + 0.5f);
+    const int fixed = std::min(std::max(unbounded, 0), (count - 1) * kSteps);
+    index = std::min(fixed / kSteps, count - 2);
     weight = fixed - index * kFullWeight;
   }
 
@@ -124,23 +126,88 @@ void ComposeUpright(const Patch& patch, Canvas canvas, const PixelArea& area) {
   for (int y = area.top; y < area.bottom; ++y) Blend(reader.Line(y), area.RowIn(canvas, y));
 }
 
-void ComposeTurned(const Patch& patch, Canvas canvas, const PixelArea& area) {
+// The pixels of a line over which one axis of a turned patch runs from one stop to the next.
+struct Stretch {
+  int from;
+  int to;
+  float source;  // At pixel 0, were the stretch to reach that far.
+  float step;
+};
+
+// Pixel x of the line lies at `start + x * step` on the axis. Neighbouring stretches work their
+// common end out alike, so no pixel is drawn twice or left out.
+void FindStretches(const Axis& axis, float start, float step, int left, int right,
+                   std::vector<Stretch>& stretches) {
+  constexpr float kLeastStep = 1e-6f;  // For a line that runs square to the axis.
+  if (std::abs(step) < kLeastStep) step = kLeastStep;
+  const auto pixelAt = [&](const Axis::Stop& stop) {
+    return static_cast<int>(std::ceil(std::clamp<float>((stop.local - start) / step, left, right)));
+  };
+
+  stretches.clear();
+  for (std::size_t i = 1; i < axis.stops().size(); ++i) {
+    const Axis::Stop& first = axis.stops()[i - 1];
+    const Axis::Stop& second = axis.stops()[i];
+    const auto [from, to] = std::minmax({pixelAt(first), pixelAt(second)});
+    if (from == to) continue;
+    const float slope = (second.source - first.source) / (second.local - first.local);
+    stretches.push_back({from, to, first.source + (start - first.local) * slope, step * slope});
+  }
+}
+
+// The pixels that lie in both stretches. Each step is a loop of its own, for the vectoriser.
+void BlendTurned(const Patch& patch, Stretch across, Stretch down, Pixel* target) {
+  constexpr int kBatch = 64;
   const Bitmap& bitmap = patch.raster->padded;
+  const int to = std::min(across.to, down.to);
+  for (int from = std::max(across.from, down.from); from < to; from += kBatch) {
+    const int count = std::min(kBatch, to - from);
+    int offsets[kBatch];
+    std::uint32_t rightWeights[kBatch];
+    std::uint32_t lowerWeights[kBatch];
+    for (int i = 0; i < count; ++i) {
+      const Sample column(across.source + across.step * (from + i), bitmap.width());
+      const Sample row(down.source + down.step * (from + i), bitmap.height());
+      offsets[i] = row.index * bitmap.width() + column.index;
+      rightWeights[i] = column.weight;
+      lowerWeights[i] = row.weight;
+    }
+
+    Pixel upper[kBatch][2];
+    Pixel lower[kBatch][2];
+    for (int i = 0; i < count; ++i) {
+      std::memcpy(upper[i], bitmap.Row(0) + offsets[i], sizeof upper[i]);
+      std::memcpy(lower[i], bitmap.Row(1) + offsets[i], sizeof lower[i]);
+    }
+
+    Pixel pixels[kBatch];
+    for (int i = 0; i < count; ++i) {
+      pixels[i] = Mixed(Mixed(upper[i][0], upper[i][1], rightWeights[i]),
+                        Mixed(lower[i][0], lower[i][1], rightWeights[i]), lowerWeights[i]);
+    }
+    const std::span<Pixel> line(pixels, count);
+    Tint(line, patch.tint);
+    Blend(line, target + from);
+  }
+}
+
+void ComposeTurned(const Patch& patch, Canvas canvas, const PixelArea& area) {
   const Vec2 shrink{1 / patch.scale.x, 1 / patch.scale.y};
   const Vec2 stepRight = engine::Rotated({1, 0}, patch.rotation) * shrink;
   const Vec2 stepDown = engine::Rotated({0, 1}, patch.rotation) * shrink;
-  std::vector<Pixel> line(area.width);
+  // Lines are measured from the screen's edge, so that the result is the same whatever the area.
+  const Vec2 leftEdge = stepRight * (CentreOf(0) - patch.origin.x);
+  const int right = area.left + area.width;
+  std::vector<Stretch> columns;
+  std::vector<Stretch> rows;
   for (int y = area.top; y < area.bottom; ++y) {
-    const Vec2 rowStart = stepDown * (CentreOf(y) - patch.origin.y);
-    for (int x = 0; x < area.width; ++x) {
-      const Vec2 local = rowStart + stepRight * (CentreOf(area.left + x) - patch.origin.x);
-      const Sample column = SampleAt(patch.across, local.x, bitmap.width());
-      const Sample row = SampleAt(patch.down, local.y, bitmap.height());
-      line[x] =
-          Mixed(column.In(bitmap.Row(row.index)), column.In(bitmap.Row(row.index + 1)), row.weight);
+    const Vec2 start = leftEdge + stepDown * (CentreOf(y) - patch.origin.y);
+    FindStretches(patch.across, start.x, stepRight.x, area.left, right, columns);
+    FindStretches(patch.down, start.y, stepRight.y, area.left, right, rows);
+    for (const Stretch& across : columns) {
+      for (const Stretch& down : rows)
+        BlendTurned(patch, across, down, area.RowIn(canvas, y) - area.left);
     }
-    Tint(line, patch.tint);
-    Blend(line, area.RowIn(canvas, y));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "platform/sdl/assets.h"
@@ -157,14 +158,17 @@ class Fonts::Font {
 
  private:
   bool Open() {
-    if (!std::exchange(wasTried_, true)) {
-      const std::string path = fmt::format("fonts/{}.ttf", kFontFiles[face_].name);
-      font_.reset(TTF_OpenFont(AssetPath(path).c_str(), 1));
-      if (!font_) WarnOnce(fmt::format("The font {} cannot be opened", path));
-      if (font_) TTF_SetFontScriptName(font_.get(), kFontFiles[face_].script);
-      if (font_ && face_ != kEmoji) TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+    if (file_) return font_ != nullptr;
+    const std::string path = fmt::format("fonts/{}.ttf", kFontFiles[face_].name);
+    const std::string_view bytes = file_.emplace(path).bytes();
+    font_.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), std::ssize(bytes)), SDL_TRUE, 1));
+    if (!font_) {
+      WarnOnce(fmt::format("The font {} cannot be opened", path));
+      return false;
     }
-    return font_ != nullptr;
+    TTF_SetFontScriptName(font_.get(), kFontFiles[face_].script);
+    if (face_ != kEmoji) TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+    return true;
   }
 
   bool Prepare(const Run& run, float size) {
@@ -182,7 +186,7 @@ class Fonts::Font {
   }
 
   Face face_;
-  bool wasTried_ = false;
+  std::optional<MappedAsset> file_;  // Read from the disk, each glyph would cost system calls.
   std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font_{nullptr, TTF_CloseFont};
   int points_ = 0;
 };

@@ -70,8 +70,8 @@ TEST(Audio, SoundsReachTheDevice) {
   audio.Play(1, {"sounds/absent.wav"});
   audio.Play(1, {"app_icon.svg"});
   audio.Play(2, {.clip = "sounds/playCard.wav", .loops = true});
-  EXPECT_THAT(log.warnings, ElementsAre("There is no asset sounds/absent.wav",
-                                        "The sound app_icon.svg cannot be decoded"));
+  EXPECT_THAT(log.warnings, ElementsAre("The sound sounds/absent.wav cannot be read",
+                                        "The sound app_icon.svg cannot be read"));
 
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (util::ReadFile(output).value_or("").find_first_not_of('\0') == std::string::npos) {
