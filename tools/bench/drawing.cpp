@@ -54,14 +54,16 @@ void FirstFrameOfTheGallery(benchmark::State& state) {
     driver::SoleDriver({.ports = {.display = &display}}).Show(gallery::Build);
   }
 }
-BENCHMARK(FirstFrameOfTheGallery)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrameOfTheGallery)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Backdrop(benchmark::State& state, const char* asset) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(Rasterise(engine::Sprite::FromAsset(asset), kScreenSize));
   }
 }
-BENCHMARK_CAPTURE(Backdrop, table, "table/felt.svg")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Backdrop, lobby, "lobby/background.svg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Backdrop, table, "table/felt.svg")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Backdrop, lobby, "lobby/background.svg")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -76,6 +76,7 @@ void Audio::OpenDevice() {
                                   : 0;
   hasNoDevice_ = device == 0;
   if (device != 0) SDL_PauseAudioDevice(device, SDL_FALSE);
+  SDL_TLSCleanup();  // SDL frees the error text only of threads that it started itself.
 }
 
 void Audio::Fill(std::span<std::int16_t> output) {

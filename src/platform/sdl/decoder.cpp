@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <sstream>
+#include <thread>
 
 #include "platform/sdl/assets.h"
 
@@ -94,6 +95,35 @@ class Svg {
 
   Bitmap Rasterise(Size size, const Box& part) const {
     if (!NaturalSize()) return {};
+    const bool isLarge = size.width * size.height > kMostPixelsAtOnce;
+    return isLarge ? RasteriseInBands(size, part) : RasteriseAtOnce(size, part);
+  }
+
+ private:
+  // A backdrop takes longer than a frame, and holds up the start of a scene: several threads share
+  // it.
+  static constexpr int kMostPixelsAtOnce = 400'000;
+  static constexpr int kBandCount = 4;
+
+  Bitmap RasteriseInBands(Size size, const Box& part) const {
+    Bitmap whole(size);
+    const auto drawBand = [&](int top, int bottom) {
+      const auto share = [&](int y) {
+        return static_cast<float>(y) / static_cast<float>(size.height);
+      };
+      const Box band{part.At({0, share(top)}), part.At({1, share(bottom)})};
+      whole.Paste(RasteriseAtOnce({size.width, bottom - top}, band), 0, top);
+    };
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < kBandCount; ++i) {
+      workers.emplace_back(drawBand, size.height * i / kBandCount,
+                           size.height * (i + 1) / kBandCount);
+    }
+    workers.clear();
+    return whole;
+  }
+
+  Bitmap RasteriseAtOnce(Size size, const Box& part) const {
     const Vec2 corner = viewCorner_ + viewSize_ * part.min;
     const Vec2 view = viewSize_ * part.Size();
     return Load(
@@ -103,7 +133,6 @@ class Svg {
         IMG_LoadSVG_RW);
   }
 
- private:
   std::istringstream TakeAttribute(const std::string& name) {
     std::ranges::replace(rootTag_, '\n', ' ');
     const std::string opening = ' ' + name + "=\"";

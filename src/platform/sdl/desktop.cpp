@@ -12,7 +12,10 @@ using SteadyClock = std::chrono::steady_clock;
 // After this long with no input and no change a rough picture is sharpened, and the loop idles.
 constexpr auto kTimeToIdle = 150ms;
 // The longest that a timer or a message from the server waits while the loop idles.
-constexpr auto kIdleFrameTime = 50ms;
+constexpr auto kIdleFrameTime = 40ms;
+// After this long the app is most likely waiting for a person, and wakes still less often.
+constexpr auto kTimeToDoze = 2s;
+constexpr auto kDozingFrameTime = 100ms;
 
 SteadyClock::duration FrameTime(const engine::DisplaySettings& settings) {
   const int rate = settings.targetFrameRate;
@@ -39,9 +42,10 @@ void Desktop::Run(engine::Runtime& runtime) {
 
     // Counted from when this frame was due, so that late wake-ups do not add up.
     due = std::max(due + FrameTime(device_.displaySettings()), now);
-    if (now - lastActivity < kTimeToIdle) continue;
+    const auto stillFor = now - lastActivity;
+    if (stillFor < kTimeToIdle) continue;
     if (display_.IsRough()) display_.Redraw();
-    window_.Wait(kIdleFrameTime.count());
+    window_.Wait((stillFor < kTimeToDoze ? kIdleFrameTime : kDozingFrameTime).count());
   }
 }
 

@@ -8,6 +8,7 @@
 #include "driver/driver.h"
 #include "gallery/gallery.h"
 #include "platform/sdl/compositor.h"
+#include "platform/sdl/decoder.h"
 #include "scenes/kit.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
@@ -109,6 +110,12 @@ TEST(Display, TurnedPicturesGoAnticlockwiseWithSmoothEdgesAndNoDarkFringe) {
 
   const Bitmap onWhite = Render({Item(Picture{Sprite::Solid()}, kScreen), bar});
   EXPECT_THAT(ColorsOf(onWhite), testing::ElementsAre(kOpaqueWhite));
+}
+
+TEST(Display, ABackdropIsRasterisedWithoutSeams) {
+  for (const Size size : {Size{1280, 720}, Size{1367, 771}}) {
+    EXPECT_TRUE(Rasterise(WhiteSquare(), size) == Bitmap(size, kOpaqueWhite)) << size.width;
+  }
 }
 
 TEST(Display, FillsShowTheirShare) {
