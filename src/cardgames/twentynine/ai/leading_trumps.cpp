@@ -51,7 +51,7 @@ bool HoldsLongSuitWithJack(const Situation& seen) {
 // The bidder.
 
 Verdict BiddersLastTwoCards(const Situation& seen, const TrumpCensus& trumps) {
-  if (seen.handSize() == 2 && trumps.hasFaceDownCard()) {
+  if (seen.handSize() == 2 && seen.hidesSeventhCard()) {
     return FirstWhere(seen.hand(), [](const Card& card) { return !card.is7thCard; });
   }
   if (ShouldCashLastTrump(seen, trumps, !trumps.partnerMayTrump())) return seen.highestTrump();
@@ -62,7 +62,7 @@ Verdict BiddersFirstTrumpLead(const Situation& seen, const TrumpCensus& trumps) 
   if (trumps.holdsGuardedNine()) return kNoChoice;
   // Of three trumps, the pair or the face-down card leaves too few to lead from.
   const bool isTiedUp =
-      trumps.holdsHiddenPair() || (trumps.hasFaceDownCard() && trumps.holds(kNine));
+      trumps.holdsHiddenPair() || (seen.hidesSeventhCard() && trumps.holds(kNine));
   if (trumps.masters == 0 && trumps.held == 3 && isTiedUp) return kNoChoice;
 
   // Leading low from the Jack keeps it back to catch the Nine.

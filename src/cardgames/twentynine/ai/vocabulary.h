@@ -350,7 +350,6 @@ class TrumpCensus {
   }
 
   // The bidder's face-down card. All false when the table has none.
-  bool hasFaceDownCard() const { return faceDownCard_ != nullptr; }
   bool isFaceDown(core::Rank rank) const {
     return faceDownCard_ && faceDownCard_->rawValue == CardOf(seen_.trump(), rank);
   }

@@ -147,6 +147,8 @@ TEST(CardRules, Following) {
        {.hand = "JS AS KS JH JD 7C", .trick = "9S 7S", .bidder = kSelf}, "JS"},
       {"and leaves it without winners", &Player::playTrumpSuit_2_3,
        {.hand = "JS AS KS JH 7D 7C", .trick = "9S 7S", .bidder = kSelf}, "KS"},
+      {"third to the first round, it wins cheaply once the next seat is void", &Player::playTrumpSuit_2_3,
+       {.hand = "JS 9S KS 7D", .trick = "7S 8S", .bidder = kSelf, .isShown = true, .voids = {"", "", "S"}}, "KS"},
       {"a strong defender over the bidder has no preference, but rolls", &Player::playTrumpSuit_2_3,
        {.hand = "AS 8S 7D 7C", .trick = "7S", .isShown = true}, "none", {0}, {2}},
       {"a normal one ducks", &Player::playTrumpSuit_2_3,
@@ -243,6 +245,13 @@ TEST(Play, ABidderWhoseSeventhCardIsMissingPlaysOn) {
     table->card7thTrump = nullptr;
     EXPECT_EQ(CardAt(*table, table->players[kSelf]->Play(*table, kSelf)), "JS");
   }
+}
+
+TEST(Play, AMissingSeventhCardStillTiesUpTheBiddersNine) {
+  const auto table = TableAt({.hand = "9S 8S 7S* JH JD 7C", .bidder = kSelf});
+  table->playerCards[kSelf][2]->is7thCard = false;
+  table->card7thTrump = nullptr;
+  EXPECT_THAT(CardAt(*table, table->players[kSelf]->Play(*table, kSelf)), testing::StartsWith("J"));
 }
 
 TEST(Play, DebugLinesNameTheRuleAndAVetoedGapCard) {
