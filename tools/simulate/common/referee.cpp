@@ -113,22 +113,25 @@ CardSet PlayReferee::FollowingCards() const {
 }
 
 CardSet PlayReferee::LegalCards() const {
+  if (owedCards_.any()) return owedCards_;
   const CardSet free = FreeCards();
   if (free.none()) return hands_[turn_];
-  if (hasJustRevealed_) return Preferring(free, Suit(trump_));
   if (FollowingCards().any()) return FollowingCards();
   if (highestRuff_ == 0) return free;
   return Preferring(free, ~Span(CardOf(trump_, '7'), highestRuff_));
 }
 
+// A seat that cannot follow may ask; the bidder may also turn the seventh card over to lead it.
 bool PlayReferee::MayReveal() const {
   if (isRevealed_ || IsSingleHand() || IsTrickFull()) return false;
-  return trick_.empty() ? FreeCards().none() : FollowingCards().none();
+  return trick_.empty() ? FreeCards() != hands_[turn_] : FollowingCards().none();
 }
 
 void PlayReferee::Reveal() {
-  Require(MayReveal(), "seat {} revealed the trump holding {}", turn_, Describe(hands_[turn_]));
-  isRevealed_ = hasJustRevealed_ = true;
+  Require(MayReveal(), "seat {} revealed the trump after {} cards of the trick, holding {}", turn_,
+          trick_.size(), Describe(hands_[turn_]));
+  isRevealed_ = true;
+  owedCards_ = trick_.empty() ? SetOf({faceDownCard_}) : Preferring(hands_[turn_], Suit(trump_));
   faceDownCard_ = 0;
   ApplyMarriage();
 }
@@ -147,7 +150,7 @@ void PlayReferee::Take(int seat, int card) {
           Describe(SetOf({card})), Describe(LegalCards()));
   hands_[seat].reset(card);
   trick_.push_back({seat, card});
-  hasJustRevealed_ = false;
+  owedCards_.reset();
 
   const bool follows = SuitOf(card) == SuitOf(trick_.front()[1]);
   const bool outruffs = !follows && isRevealed_ && SuitOf(card) == trump_ && card > highestRuff_;

@@ -136,7 +136,7 @@ class PlayReferee {
   int trickCount_ = 0;
   BySide points_{};
   bool isRevealed_ = false;
-  bool hasJustRevealed_ = false;
+  CardSet owedCards_;  // The seat that has just revealed must play one of them.
   bool isSingleHandBeaten_ = false;
 };
 

@@ -1,0 +1,117 @@
+// Resuming at random moments of whole games is the business of `simulate offline --faults`.
+#include "cardgames/twentynine/controller/offline/offline_table.h"
+
+namespace {
+
+using controller::GameController;
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST_F(OfflineTable, APauseOrALostFocusSavesAndAnIdleVisitKeepsTheSave) {
+  app.Tap("newGame");
+  app.Send(engine::FocusChange{false});
+  EXPECT_TRUE(Profile().HasOfflineSavedGame());
+  Game().OnClickNewGame();
+  EXPECT_FALSE(Profile().HasOfflineSavedGame() || folder->Exists(GameController::SAVE_KEY));
+  app.Send(engine::PauseChange{true});
+  EXPECT_TRUE(Profile().HasOfflineSavedGame());
+  app.Send(engine::PauseChange{false});
+
+  const std::string hand = NamesOf(Live().playerCards[kUser]);
+  Enter();
+  LeaveAndResume();
+  EXPECT_EQ(Seen("hand0"), hand);
+  EXPECT_FALSE(app.IsShown("newGame") || app.IsShown("resume"));
+  EXPECT_FALSE(Profile().HasOfflineSavedGame() || folder->Exists(GameController::SAVE_KEY));
+}
+
+TEST_F(OfflineTable, OnAFullDiskPlayGoesOnAndNoSaveIsPromised) {
+  folder->isFull = true;
+  app.Tap("newGame");
+  app.Send(engine::FocusChange{false});
+  EXPECT_FALSE(Profile().HasOfflineSavedGame());
+  EXPECT_THAT(log.errors, Contains(HasSubstr("save the deck")));
+  EXPECT_THAT(log.errors, Contains(HasSubstr("save the game")));
+  Await([&] { return app.IsShown("seat1/bid"); });
+}
+
+TEST_F(OfflineTable, ASaveThatCannotGoOnLeavesOnlyNewGame) {
+  const auto saveAltered = [this](core::GameState state, Hands hands, auto alter) {
+    return [=, this] {
+      const auto table = Position(state, hands);
+      alter(*table);
+      OfferSaved(*table);
+    };
+  };
+  const auto replaceFile = [this](std::optional<std::string> content) {
+    return [=, this] {
+      OfferSaved(*LastTrick(0));
+      folder->Remove(GameController::SAVE_KEY);
+      if (content) folder->Write(GameController::SAVE_KEY, *content);
+    };
+  };
+  const util::Action damages[] = {
+      replaceFile(std::nullopt),
+      replaceFile("{\"version\":"),
+      saveAltered(GS_BIDDING_CALL, kWholeDeal, [](Table&) {}),
+      saveAltered(GS_BIDDING_CALL, kFirstSet,
+                  [](Table& table) { table.call1 = table.call2 = table.call3 = table.call4 = 0; }),
+      saveAltered(GS_WAITING_USER_DECISION, {}, [](Table& table) { table.trickRoundCount = 3; }),
+      saveAltered(GS_PARTICIPANT_PLAYING, kWholeDeal, [](Table&) {}),
+      saveAltered(GS_WAITING_USER_DECISION, kWholeDeal, [](Table& table) { table.nextPlayer = 0; }),
+      saveAltered(START_TRICK_ROUND, kWholeDeal, [](Table& table) { table.userSeatNo = 2; }),
+  };
+  for (const util::Action& damage : damages) {
+    SCOPED_TRACE(&damage - damages);
+    damage();
+    log.errors.clear();
+    app.Tap("resume");
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("Unable to resume")));
+    EXPECT_FALSE(app.IsShown("resume") || Profile().HasOfflineSavedGame());
+    app.Tap("newGame");
+    EXPECT_EQ(Live().GameDataState(), GS_CARD_DISTRIBUTING_FIRST);
+  }
+}
+
+TEST_F(OfflineTable, TheUserMayMatchABidAsHolderAndMustRaiseItAsChallenger) {
+  for (const auto& [holder, lowest] : {std::pair{kUser, "19"}, std::pair{kLeft, "20"}}) {
+    auto table = Position(GS_BIDDING_CALL, kFirstSet, kUser, kUser);
+    table->baseBiddingPlayer = holder;
+    table->currentMaxBidValue = table->call4 = 19;
+    Resume(*table);
+    app.WaitFor("bidPopup/bid");
+    EXPECT_EQ(app.TextOf("bidPopup/value"), lowest);
+    EXPECT_EQ(app.TextOf("seat3/bid"), "19");
+    EXPECT_FALSE(app.IsShown("seat1/bid"));
+  }
+}
+
+TEST_F(OfflineTable, TheRedoubleQuestionComesBackWithTheTrumpStillChosen) {
+  auto table = Position(GS_TRUMP_SETUP_SHOWING, kFirstSet);
+  table->isTrumpSettingComplete = true;
+  table->scoreFactor = Table::kDoubledFactor;
+  table->doubleGivenPlayer = kLeft;
+  Resume(*table);
+  EXPECT_EQ(MessageOf("redoubleDialog"), "Your Bid : 18");
+  EXPECT_EQ(app.TextOf("seat3/call"), "Double");
+  EXPECT_FALSE(app.IsShown("trumpPopup"));
+
+  Answer("redoubleDialog/positive");
+  Await([&] { return app.IsShown("pointsBoard"); });
+  EXPECT_EQ(app.TextOf("bidInfo"), "18 (4X)");
+  EXPECT_TRUE(app.IsShown("peek"));
+}
+
+TEST_F(OfflineTable, AGameCountsOnceHoweverSoonAfterItsLastRoundTheUserLeaves) {
+  Resume(*LastTrick(5));
+  app.Send(engine::FocusChange{false});
+  Play("JS");
+  app.WaitFor("roundOverAlert/positive");
+  EXPECT_FALSE(Profile().HasOfflineSavedGame());
+  Enter();
+  EXPECT_FALSE(app.IsShown("resume"));
+  EXPECT_EQ(Profile().HandWonCountOffline(), 1);
+  EXPECT_EQ(Profile().HandLostCountOffline(), 0);
+}
+
+}  // namespace
