@@ -1,6 +1,7 @@
 #include "scenes/offline_scene.h"
 
 #include "cardgames/twentynine/controller/offline/game_controller.h"
+#include "multiplayer/player_profile.h"
 #include "scenes/services.h"
 #include "scenes/table/table.h"
 #include "services/scene_glue.h"
@@ -38,7 +39,8 @@ void BindMenu(const TableMenu& menu, GameViewController& view) {
 
 void BuildOfflineScene(Object& scene) {
   AddServices(scene);
-  const OfflineTable table = AddOfflineTable(scene);
+  const OfflineTable table =
+      AddOfflineTable(scene, PlayerProfile::Instance().HasOfflineSavedGame());
   GameViewController& view = AddViewController(scene, table);
   BindMenu(table.menu, view);
 

@@ -168,9 +168,12 @@ void AddQuestions(Object& scene, Table& table) {
   table.trumpSelectView = &AddTrumpPopup(popups);
   table.doubleView = AddStakeQuestion(popups, "doubleDialog", "Double");
   table.redoubleView = AddStakeQuestion(popups, "redoubleDialog", "Redouble");
-  table.singleHandView =
-      &AddQuestion(popups, "singleHandDialog",
-                   {.title = "Single Hand", .positive = "Yes", .negative = "No"}, kLowerRow, 132);
+  // Asked in every round and seldom wise, so "Yes" is not dressed as the main action.
+  const DialogLook singleHand{.title = "Single Hand",
+                              .positive = "Yes",
+                              .negative = "No",
+                              .positiveLook = theme::kPlainButton};
+  table.singleHandView = &AddQuestion(popups, "singleHandDialog", singleHand, kLowerRow, 132);
   table.trumpAlertView = &AddMarriageAlert(popups);
   table.roundOverAlert = &AddAlert(popups, "roundOverAlert", "Round Over");
   table.roundOverAlert->txtMessage->style = theme::kLabel.Sized(60).style;

@@ -9,7 +9,7 @@ namespace table {
 namespace {
 
 constexpr std::array<Spot, kViewCount> kDealerChips{{
-    kAboveFan + Vec2{-560, -40},
+    kAboveFan + Vec2{-604, -40},
     kSeats[1] + Vec2{-156, -94},
     kSeats[2] + Vec2{174, -98},
     kSeats[3] + Vec2{174, -94},
@@ -90,15 +90,16 @@ Table AddTable(Object& scene) {
   return built;
 }
 
-OfflineTable AddOfflineTable(Object& scene) {
+OfflineTable AddOfflineTable(Object& scene, bool hasSavedGame) {
   constexpr Vec2 kStartButtonSize{420, 116};
   OfflineTable built{AddTable(scene)};
-  built.newGameButton = table::Hidden(AddButton(*built.controls, "newGame",
-                                                At(kCentre, table::kTrickCentre, kStartButtonSize),
-                                                "New Game", theme::kMainButton, "cards"));
-  built.resumeButton =
-      table::Hidden(AddButton(*built.controls, "resume", At(kCentre, {0, -110}, kStartButtonSize),
-                              "Resume", theme::kPlainButton, "play"));
+  const Place first = At(kCentre, table::kTrickCentre, kStartButtonSize);
+  const Place second = At(kCentre, {0, -110}, kStartButtonSize);
+  built.resumeButton = table::Hidden(
+      AddButton(*built.controls, "resume", first, "Resume", theme::kMainButton, "play"));
+  built.newGameButton =
+      table::Hidden(AddButton(*built.controls, "newGame", hasSavedGame ? second : first, "New Game",
+                              hasSavedGame ? theme::kPlainButton : theme::kMainButton, "cards"));
   built.invalidDistribution = &table::AddAlert(*built.popups, "invalidDealAlert", "Dealing Again");
   return built;
 }

@@ -50,6 +50,7 @@ struct OfflineTable : Table {
 
 // The scene also needs `AddServices`. For an online game see `AddOnlineTable`.
 Table AddTable(Object& scene);
-OfflineTable AddOfflineTable(Object& scene);
+// New Game gives a saved game up, so beside one it is Resume that is the main action.
+OfflineTable AddOfflineTable(Object& scene, bool hasSavedGame = false);
 
 }  // namespace scenes

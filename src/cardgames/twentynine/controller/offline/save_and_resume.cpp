@@ -156,7 +156,6 @@ void GameController::RestoreTrumpChoice() {
 
 void GameController::RestoreTrumpButton() {
   TrumpButtonView& button = *uiController->trumpButton;
-  if (gameData->isSingleHandPlaying) return button.SetVisible(true);
   if (gameData->isTrumpShowed) return button.ShowTrumpImmediate(gameData->trumpType);
 
   RestoreTrumpChoice();

@@ -27,6 +27,7 @@ void GameController::WaitForTrickRoundsStart() {
   uiController->HideUserInfoView();
   gameData->nextPlayer = gameData->firstPlayingPlayer;
   uiController->OnBiddingCompleted(*gameData);
+  if (gameData->isSingleHandPlaying) RestoreTrumpButton();  // It shows that there is none.
   DelayAction(timeWaitStartPlayingTricks, &GameController::StartNextTrick);
 }
 

@@ -77,7 +77,7 @@ TEST_F(OfflineTable, TheSeventhCardStandsApartUntilASingleHandFreesIt) {
   AwaitTurn();
   EXPECT_EQ(Seen("hand0"), "JS 9S AS TS 7H KC TD QD");
   EXPECT_EQ(app.TextOf("bidInfo"), "SingleHand");
-  EXPECT_FALSE(app.IsShown("peek"));
+  EXPECT_FALSE(app.IsShown("peek") || app.IsShown("trump/cover"));
 }
 
 TEST_F(OfflineTable, ASingleHandIsWorthThreeAndEndsWithTheFirstLostTrick) {
