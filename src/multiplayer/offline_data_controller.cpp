@@ -57,7 +57,7 @@ void OfflineDataController::SetPendingOfflineGameCount(int count) {
 }
 
 PendingValues OfflineDataController::MovePendingValuesInTemp(const PendingValues& atMost) {
-  const PendingValues moved = Share(atMost, Stored());
+  const PendingValues moved = Share(atMost, Unclaimed());
   temp_ = Combine(temp_, moved, std::plus{});
   Store(Combine(Stored(), moved, std::minus{}));
   return moved;
@@ -70,6 +70,25 @@ void OfflineDataController::MoveTempValuesInPending(const PendingValues& carried
 
 void OfflineDataController::ClearTemp(const PendingValues& carried) {
   temp_ = Combine(temp_, Share(carried, temp_), std::minus{});
+}
+
+std::shared_ptr<const PendingValues> OfflineDataController::Claim(const PendingValues& atMost) {
+  std::erase_if(claims_, [](const auto& claim) { return claim.expired(); });
+  const auto claim = std::make_shared<const PendingValues>(Share(atMost, Unclaimed()));
+  claims_.push_back(claim);
+  return claim;
+}
+
+void OfflineDataController::Settle(const PendingValues& claimed) {
+  Store(Combine(Stored(), claimed, std::minus{}));
+}
+
+PendingValues OfflineDataController::Unclaimed() const {
+  PendingValues rest = Stored();
+  for (const auto& each : claims_) {
+    if (const auto claim = each.lock()) rest = Combine(rest, Share(*claim, rest), std::minus{});
+  }
+  return rest;
 }
 
 PendingValues OfflineDataController::Stored() const {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 struct PendingValues {
   std::int64_t chips = 0;
@@ -38,9 +40,17 @@ class OfflineDataController {
   void ClearTemp(const PendingValues& carried);
   void ClearTemp() { temp_ = {}; }
 
+  // For a report that is repeated until the server confirms it. The values stay stored, but no
+  // other request takes them for as long as the result lives.
+  std::shared_ptr<const PendingValues> Claim(const PendingValues& atMost);
+  // After the confirmation.
+  void Settle(const PendingValues& claimed);
+
  private:
+  PendingValues Unclaimed() const;
   PendingValues Stored() const;
   void Store(const PendingValues& values);
 
   PendingValues temp_;
+  std::vector<std::weak_ptr<const PendingValues>> claims_;
 };

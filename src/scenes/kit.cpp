@@ -145,6 +145,16 @@ engine::Toggle& AddToggle(Object& parent, std::string name, const Place& place, 
   return toggle;
 }
 
+Image& AddSwitchRow(Object& parent, const std::string& icon, const Place& place,
+                    std::string label) {
+  Object& row = AddSurface(parent, icon, place, theme::kRow).object();
+  row.Add<OnClickPlaySound>();
+  AddIcon(row, icon, At(kLeft, {theme::kGap, 0}, kIconSize));
+  AddText(row, "label", Fill(100, 0, 160, 0), std::move(label),
+          theme::kLabel.Aligned(engine::Align::Left));
+  return AddImage(row, "switch", At(kRight, {-theme::kGap, 0}, {112, 60}), SwitchSprite(false));
+}
+
 engine::InputField& AddInputField(Object& parent, std::string name, const Place& place,
                                   std::string placeholder) {
   constexpr Place kInside = Fill(theme::kGap, 0, theme::kGap, 0);

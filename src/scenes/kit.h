@@ -101,6 +101,11 @@ engine::Button& AddCloseButton(Object& panel);
 engine::Slider& AddSlider(Object& parent, std::string name, const Place& place);
 // A choice that is ringed in gold while it is on. Its text is the child "Label".
 engine::Toggle& AddToggle(Object& parent, std::string name, const Place& place, std::string label);
+Sprite SwitchSprite(bool isOn);
+// A row of settings, named after its icon. The answer is its child "switch", which shows off; the
+// caller gives the row its control.
+engine::Image& AddSwitchRow(Object& parent, const std::string& icon, const Place& place,
+                            std::string label);
 engine::InputField& AddInputField(Object& parent, std::string name, const Place& place,
                                   std::string placeholder);
 // A vertical list. Its `content` lines up whatever is added to it.

@@ -121,10 +121,10 @@ Toast& AddToast(Object& scene) {
 }
 
 Object& AddSpinner(Object& parent, const Place& place) {
-  engine::Image& ring = AddImage(parent, "spinner", place, IconSprite("spinner"));
-  ring.color = theme::kGold;
-  ring.object().Add<Rotate>().speed = -360;
-  return ring.object();
+  // The ring turns about its pivot, which the place may have put at an edge.
+  Object& spinner = AddBox(parent, "spinner", place);
+  AddIcon(spinner, "spinner", Fill(), theme::kGold).object().Add<Rotate>().speed = -360;
+  return spinner;
 }
 
 }  // namespace scenes

@@ -70,6 +70,18 @@ std::string Edge(const theme::Surface& surface) {
 
 }  // namespace
 
+Sprite SwitchSprite(bool isOn) {
+  const auto fill = [](engine::Color color) { return Paint("fill", "fill-opacity", color); };
+  return Sprite::FromSvg(
+      isOn ? "switchOn" : "switchOff",
+      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="60">)"
+                  R"(<rect x="1" y="1" width="110" height="58" rx="29" stroke-width="2" {} {}/>)"
+                  R"(<circle cx="{}" cy="30" r="23" {}/></svg>)",
+                  fill(isOn ? theme::kGold : theme::kWell),
+                  Paint("stroke", "stroke-opacity", isOn ? theme::kGold : theme::kTeal),
+                  isOn ? 82 : 30, fill(isOn ? theme::kPanelTop : theme::kMist)));
+}
+
 Sprite SurfaceSprite(const theme::Surface& surface) {
   const float border = surface.radius + surface.shadow;
   const Vec2 size = BodySize(surface) + Vec2{2, 2} * surface.shadow;

@@ -91,14 +91,17 @@ void ResourceController::GetFacbookProfileImage(const std::string& userId, bool 
 
 void ResourceController::GetUserFacebookProfileImage(OnLoadSprite onLoad) {
   if (facebookProfileSprite) return util::Invoke(onLoad, "", facebookProfileSprite);
+  const int logoutsSoFar = logoutCount_;
   Fetch("me/picture?type=large", {}, [=, this](const Sprite& sprite, const std::string& error) {
-    if (sprite) {
-      facebookProfileSprite = sprite;
-    } else {
-      util::LogError("Error getting user fb profile {}", error);
-    }
+    if (!sprite) util::LogError("Error getting user fb profile {}", error);
+    if (sprite && logoutCount_ == logoutsSoFar) facebookProfileSprite = sprite;
     util::Invoke(onLoad, "", sprite ? sprite : GetAvatarSprite(0));
   });
+}
+
+void ResourceController::ForgetUserFacebookProfileImage() {
+  facebookProfileSprite = {};
+  ++logoutCount_;
 }
 
 void ResourceController::Fetch(const std::string& path, const FormData& formData,

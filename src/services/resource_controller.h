@@ -43,6 +43,8 @@ class ResourceController : public engine::Component {
   void GetFacbookProfileImage(const std::string& userId, bool hasAccessToken, OnLoadSprite onLoad,
                               const std::string& size);
   void GetUserFacebookProfileImage(OnLoadSprite onLoad);
+  // After a logout. A picture that is still on its way is not kept either.
+  void ForgetUserFacebookProfileImage();
 
   // Only an instance with this flag sets itself up; the first such lives for the whole run.
   bool dontDestroyOnLoad = false;
@@ -65,4 +67,5 @@ class ResourceController : public engine::Component {
 
   std::optional<com::quarnel::country::ISO_36ISO_3661_1_ALPHAl_2> countries_;
   FormData fbProfileFormData_;  // Holds the app's access token: never log it.
+  int logoutCount_ = 0;
 };

@@ -9,6 +9,8 @@ namespace com::quarnel::util {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kNonJoiner = 0x200C;
+constexpr char32_t kJoiner = 0x200D;
 
 bool IsUnreserved(char byte) {
   return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
@@ -58,6 +60,17 @@ std::string ToLower(std::string_view text) {
   std::u32string codePoints = DecodeUtf8(text);
   for (char32_t& codePoint : codePoints) codePoint = utf8proc_tolower(static_cast<int>(codePoint));
   return EncodeUtf8(codePoints);
+}
+
+bool IsWordCharacter(char32_t codePoint) {
+  const utf8proc_category_t category = utf8proc_category(static_cast<int>(codePoint));
+  // The letters, the marks and the digits are adjacent categories.
+  return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_ND) ||
+         category == UTF8PROC_CATEGORY_PC || codePoint == kNonJoiner || codePoint == kJoiner;
+}
+
+bool IsBlank(char32_t codePoint) {
+  return utf8proc_category(static_cast<int>(codePoint)) == UTF8PROC_CATEGORY_ZS;
 }
 
 std::string PercentEncode(std::string_view text) {

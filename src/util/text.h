@@ -17,6 +17,12 @@ std::vector<std::u32string_view> SplitCharacters(std::u32string_view codePoints)
 
 std::string ToLower(std::string_view text);
 
+// A letter, mark or digit of any script, an underscore, or one of the joiners that some scripts
+// spell with.
+bool IsWordCharacter(char32_t codePoint);
+// A space of any width.
+bool IsBlank(char32_t codePoint);
+
 // `text` as one segment of a URL's path, or one value of its query.
 std::string PercentEncode(std::string_view text);
 

@@ -10,6 +10,7 @@ namespace screens {
 void PhotographGallery(Photographer& photographer);
 void PhotographTable(Photographer& photographer);
 void PhotographOfflineGame(Photographer& photographer);
+void PhotographLobby(Photographer& photographer);
 
 struct Group {
   std::string_view name;
@@ -18,6 +19,7 @@ struct Group {
 
 inline constexpr Group kGroups[] = {
     {"gallery", PhotographGallery},
+    {"lobby", PhotographLobby},
     {"table", PhotographTable},
     {"offline", PhotographOfflineGame},
 };

@@ -35,23 +35,10 @@ void ShowAskedPage(engine::Animator& animator, Object& dim) {
 // A row whose switch stores 1 or 0 under `key`.
 void AddSetting(Object& panel, float fromTop, const std::string& icon, std::string label,
                 const char* key) {
-  constexpr Vec2 kSwitchSize{112, 60};
-  constexpr Vec2 kKnobSize{48, 48};
-  constexpr theme::Surface kOff{30, theme::kWell, theme::kWell, theme::kTeal, 2};
-  constexpr theme::Surface kOn{30, theme::kLightGold, theme::kDarkGold};
-  constexpr theme::Surface kKnob{24, theme::kIvory, theme::kIvory};
-
-  Object& row = AddSurface(panel, icon, Band(fromTop, 104, theme::kPadding), theme::kRow).object();
-  AddIcon(row, icon, At(kLeft, {theme::kGap, 0}, {52, 52}));
-  AddText(row, "label", Fill(100, 0, 160, 0), std::move(label),
-          theme::kLabel.Aligned(engine::Align::Left));
-  Object& off = AddSurface(row, "off", At(kRight, {-theme::kGap, 0}, kSwitchSize), kOff).object();
-  AddSurface(off, "knob", At(kLeft, {6, 0}, kKnobSize), kKnob);
-  Object& on = AddSurface(off, "on", Fill(), kOn).object();
-  AddSurface(on, "knob", At(kRight, {-6, 0}, kKnobSize), kKnob);
-
-  auto& toggle = row.Add<engine::Toggle>();
-  toggle.checkmark = &on;
+  Object& off =
+      AddSwitchRow(panel, icon, Band(fromTop, 104, theme::kPadding), std::move(label)).object();
+  auto& toggle = off.parent()->Add<engine::Toggle>();
+  toggle.checkmark = &AddImage(off, "on", Fill(), SwitchSprite(true)).object();
   toggle.SetIsOn(util::Preferences::Current().GetInt(key, 1) == 1);
   toggle.onValueChanged.Add(toggle,
                             [key](bool isOn) { util::Preferences::Current().SetInt(key, isOn); });

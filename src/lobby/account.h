@@ -1,0 +1,53 @@
+// What the lobby does to the user's account and caches. None of it needs the screen, so a reply
+// that arrives after the lobby was left still takes effect.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "multiplayer/auth/auth_client.h"
+#include "multiplayer/requests/lobby_requests.h"
+#include "util/log.h"
+
+namespace lobby {
+
+namespace auth = com::quarnel::multiplayer::auth;
+namespace requests = com::quarnel::multiplayer::requests;
+using GetLeaderboardResult = requests::GetLeaderboardRequest::GetLeaderboardResult;
+
+bool IsConnected();
+bool IsSignedIn();
+bool IsSignedInWith(auth::AuthClient::Method method);
+// What the settings' Facebook switch shows. A guest whose link was refused is logged in to Facebook
+// too, but not linked.
+bool IsFacebookLinked();
+
+// Replaces the stored profile with the server's values.
+void AdoptProfile(const auth::AuthResult& result);
+// Signs out, and clears the profile, the Facebook picture and the cached leaderboards.
+void ForgetAccount();
+
+// Reports the chips of one rewarded ad, or as many of them as are pending and not already on their
+// way. They stay pending until the server confirms them.
+void ReportAdChips(util::LogLevel failureLevel);
+
+// "You are 21st".
+std::string RankLine(int rank);
+
+// One of the four leaderboards.
+struct BoardKey {
+  std::string name;
+  LeaderboardRegionScope region = LeaderboardRegionScope::GLOBAL;
+
+  bool operator==(const BoardKey&) const = default;
+};
+
+inline constexpr char kWeeklyEarnBoard[] = "WeeklyEarn";
+inline constexpr char kHighestChipsBoard[] = "HighestChips";
+
+// None unless a readable one is less than ten minutes old. Its clock is moved on by its age.
+std::optional<GetLeaderboardResult> LoadCachedLeaderboard(const BoardKey& board);
+void CacheLeaderboard(const BoardKey& board, GetLeaderboardResult result);
+void ClearCachedLeaderboards();
+
+}  // namespace lobby

@@ -1,0 +1,205 @@
+// The socket, its fail-over to the backup address, and the server's settings.
+#include "engine/runtime.h"
+#include "lobby/lobby_controller.h"
+#include "multiplayer/game_session.h"
+#include "multiplayer/player_profile.h"
+
+namespace {
+
+namespace requests = lobby::requests;
+using com::quarnel::multiplayer::MultiPlayerClient;
+using engine::ConnectionEvent;
+using engine::ConnectionInfo;
+
+const std::string& ActiveAddress() { return GameConfig::Instance().ActiveServerURL(); }
+
+}  // namespace
+
+void LobbyController::Connect() {
+  engine::Socket& socket = runtime().sockets().Connect(ActiveAddress());
+  Subscribe(socket);
+  // A socket that was opened earlier may be connected already, and then raises no event.
+  if (socket.IsConnected()) OnConnect();
+}
+
+void LobbyController::Reconnect() {
+  reconnectingPanel->SetActive(true);
+  runtime().sockets().SetAutoReconnecting(true);
+  requests::ActiveSocket()->Reconnect();
+}
+
+void LobbyController::Subscribe(engine::Socket& socket) {
+  isListening_ = true;
+  SubscribeForSocketSystemEvents(socket);
+  SubscrbeForGameServerEvents(socket);
+}
+
+void LobbyController::SubscribeForSocketSystemEvents(engine::Socket& socket) {
+  socket.On(ConnectionEvent::Connect, *this, [this](const ConnectionInfo&) { OnConnect(); });
+  socket.On(ConnectionEvent::Reconnect, *this, [this](const ConnectionInfo&) { OnReconnect(); });
+  socket.On(ConnectionEvent::ConnectError, *this,
+            [this](const ConnectionInfo& info) { OnConnectionError(info.error); });
+  socket.On(ConnectionEvent::ReconnectError, *this,
+            [](const ConnectionInfo& info) { util::LogInfo("OnReconnectError: {}", info.error); });
+  // The lobby has nothing to do on these, but no earlier subscriber may hear them either.
+  for (const auto event : {ConnectionEvent::ConnectTimeout, ConnectionEvent::ReconnectAttempt,
+                           ConnectionEvent::ReconnectFailed, ConnectionEvent::Disconnect,
+                           ConnectionEvent::Reconnecting}) {
+    socket.On(event, *this, nullptr);
+  }
+}
+
+void LobbyController::SubscrbeForGameServerEvents(engine::Socket& socket) {
+  socket.On(MultiPlayerClient::EVENT_PUSH_MESSAGE, *this,
+            [this](const std::string& message) { OnRecievePushMessage(message); });
+}
+
+void LobbyController::Unsubscribe(engine::Socket& socket) {
+  isListening_ = false;
+  awaitingSettings_.clear();
+  UnsubscirbeSocketSystemEvents(socket);
+  UnsubscribeGameServerEvents(socket);
+}
+
+void LobbyController::UnsubscribeGameServerEvents(engine::Socket& socket) {
+  socket.Off(MultiPlayerClient::EVENT_PUSH_MESSAGE, *this);
+}
+
+// After both addresses have failed the main socket goes on trying, with nobody listening.
+bool LobbyController::ListenAgain() {
+  if (isListening_) return false;
+  engine::Socket& socket = *requests::ActiveSocket();
+  Subscribe(socket);
+  if (!socket.IsConnected()) return false;
+  OnConnect();
+  OnReconnect();
+  return !AreSettingsLoaded();
+}
+
+void LobbyController::SwitchAddress(const std::string& address) {
+  Unsubscribe(*requests::ActiveSocket());
+  GameConfig::Instance().SetActiveServerURL(address);
+}
+
+void LobbyController::OnConnect() {
+  reconnectingPanel->SetActive(false);
+  awaitingSettings_.clear();  // A request over an earlier connection is never answered.
+  if (AreSettingsLoaded()) return RunPendingSignIn();
+  GetServerConfig([this] { RunPendingSignIn(); });
+}
+
+void LobbyController::OnConnectionError(const std::string& cause) {
+  util::LogError("OnConnectionError: {}", cause);
+  const std::string main = Settings().MainServerURL();
+  const std::string backup = Settings().BackupServerURL();
+  if (ActiveAddress() == main && main != backup) {
+    util::LogInfo("failed to connect with main server. trying to connect with backup server");
+    SwitchAddress(backup);
+    return Connect();
+  }
+  util::LogInfo("failed to connect with backup server");
+  SwitchAddress(main);
+  ShowWaitingPanel(false);
+  reconnectingPanel->SetActive(false);
+  OpenPopup(*connectionErrorPopup);
+}
+
+// It always follows `OnConnect`.
+void LobbyController::OnReconnect() {
+  isCatchBackButton_ = true;
+  reconnectingPanel->SetActive(!AreSettingsLoaded());
+  if (!AreSettingsLoaded()) {
+    GetServerConfig(
+        [this, isSigningIn = authMethod_ != SignIn::None] { ResumeSession(isSigningIn); });
+  }
+  if (lobby::IsSignedIn() && OfflineDataController::Instance().PendingChips() > 0) {
+    lobby::ReportAdChips(util::LogLevel::Information);
+  }
+}
+
+void LobbyController::ResumeSession(bool isSigningIn) {
+  const auto announce = [this] {
+    reconnectingPanel->SetActive(false);
+    ShowWaitingPanel(false);
+    ShowToast("Reconnected");
+  };
+  if (lobby::IsSignedIn()) return ReconnectWithoutRoom(announce);
+
+  const AuthClient::Method lastMethod = AuthClient::Instance().LastAuthMethod();
+  if (!isSigningIn && lastMethod == AuthClient::Method::Device) AuthWithDeviceId();
+  if (!isSigningIn && lastMethod == AuthClient::Method::Facebook) AuthWithFacebookSilently();
+  announce();
+}
+
+void LobbyController::ReconnectWithoutRoom(util::Action onReply) {
+  requests::ReconnectWithRoomRequest request;
+  request.sender = PlayerProfile::Instance().UserId();
+  request.Send(*requests::ActiveSocket(), Guard([onReply](const std::string&) { onReply(); }));
+}
+
+void LobbyController::OnClickBackOnReconnecting() {
+  GameSession::Instance().SetIsPlayingOfflineMode(true);
+  reconnectingPanel->SetActive(false);
+}
+
+void LobbyController::OnRecievePushMessage(const std::string& message) {
+  if (const auto pushed = requests::ReadPayload<PushMessage>(message)) ShowToast(pushed->message);
+}
+
+// A reply that finds the lobby gone is dropped, and the next visit asks again.
+void LobbyController::GetServerConfig(util::Action onComplete) {
+  awaitingSettings_.push_back(std::move(onComplete));
+  if (awaitingSettings_.size() > 1) return;
+  requests::SendRequest(requests::GetServerConfigRequest(),
+                        Guard([this](const auto& result) { OnServerConfig(*result.serverConfig); }),
+                        Guard([this](const ResponseError& error) {
+                          util::LogError("{} : {}", error.message, error.code);
+                          awaitingSettings_.clear();
+                          reconnectingPanel->SetActive(false);
+                        }));
+}
+
+void LobbyController::OnServerConfig(const ServerConfig& settings) {
+  GameConfig& config = GameConfig::Instance();
+  const bool wasOnBackup = ActiveAddress() == Settings().BackupServerURL();
+  config.SetLatestServerConfig(settings);
+  config.SaveLatestServerConfig();
+  config.SetIsLatestServerConfigLoaded(true);
+  if (remoteConfig_) CloseFeaturesAsServerSays();
+  if (IsUpdateRequired()) ShowForceUpdateView();
+  onlineTableSelectView->SetTableConfigs(Settings().onlineTableConfigs);
+
+  // The backup may well serve the very settings that sent the app to it.
+  const bool isOnBackup = wasOnBackup || ActiveAddress() == Settings().BackupServerURL();
+  if (Settings().isRouteToBackup && !isOnBackup) {
+    ClearCachedLeaderboard();
+    config.SetIsLatestServerConfigLoaded(false);
+    SwitchAddress(Settings().BackupServerURL());
+    return Connect();
+  }
+  appPromo->ShowPromoButton();
+  for (const util::Action& onComplete : std::exchange(awaitingSettings_, {})) onComplete();
+}
+
+// The server can close a feature, but never open one.
+void LobbyController::CloseFeaturesAsServerSays() {
+  auto& switches = remoteConfig_->Config();
+  if (Settings().isOnlineAvailable) {
+    LoadRewardedAdIfNone();
+  } else {
+    switches.isOnlineAvailable = onlineButton->isInteractable = false;
+    leaderboardButton->object().SetActive(false);
+  }
+  if (!Settings().isOfflineAvailable)
+    switches.isOfflineAvailable = offlineButton->isInteractable = false;
+  if (!Settings().isPrivateAvailable)
+    switches.isPrivateAvailable = privateButton->isInteractable = false;
+  remoteConfig_->SaveData();
+}
+
+void LobbyController::ShowForceUpdateView() { ShowPopup(*forceUpdatePanel); }
+
+void LobbyController::OnclickForceUpdate() {
+  HideForceUpdateView();
+  OpenStorePage();
+}

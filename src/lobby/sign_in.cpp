@@ -1,0 +1,225 @@
+// Signing in and out, the rewards that a sign-in brings, and deleting the account.
+#include "engine/runtime.h"
+#include "lobby/lobby_controller.h"
+#include "multiplayer/player_profile.h"
+#include "services/view_util.h"
+
+namespace {
+
+namespace requests = lobby::requests;
+using requests::ResponseError;
+
+constexpr char kUnableToLogin[] = "Unable to login. Please try again later";
+constexpr char dailyBonusFormat[] = "YOU EARNED $ {0} CHIPS !";
+
+constexpr float kCountUpDelay = 0.2f;
+constexpr float kCountUpStepTime = 0.02f;
+constexpr int kCountUpSteps = 10;
+
+// Null for an error that is not logged.
+const char* LogLineOf(const ResponseError& error, bool isFacebook) {
+  switch (error.code) {
+    case ResponseError::kNoSocket:
+      return "Socket is null";
+    case ResponseError::kNotConnected:
+      return "Socket is not connected";
+    case ResponseError::kFacebookError:
+      return isFacebook ? "Unable to connect with fb" : nullptr;
+    case ResponseError::kFacebookCancelled:
+      return isFacebook ? "FB auth canceled" : nullptr;
+    case ResponseError::kUserNotFound:
+      return "User not found";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void LobbyController::AutoAuth() {
+  if (lobby::IsSignedIn() || !IsInternetReachable()) return UpdateFBLoginButton();
+  const AuthClient::Method lastMethod = AuthClient::Instance().LastAuthMethod();
+  if (lastMethod == AuthClient::Method::Device) AutoAuthWithDevice();
+  if (lastMethod == AuthClient::Method::Facebook) StartRoutine(AuthFBAfterInit());
+}
+
+void LobbyController::AutoAuthWithDevice() {
+  if (requests::ActiveSocket() && !lobby::IsConnected()) return ShowToast(kUnableToLogin);
+  SignInSilently(SignIn::AUTH_WITH_DEVICE);
+}
+
+engine::Routine LobbyController::AuthFBAfterInit() {
+  while (!runtime().facebook().IsInitialized()) co_await engine::NextFrame{};
+  if (runtime().facebook().IsLoggedIn()) SignInSilently(SignIn::AUTH_WITH_FACEBOOK_SILENTLY);
+}
+
+void LobbyController::SignInSilently(SignIn method) {
+  ShowWaitingPanel(true);
+  onConnectAction_ = nullptr;
+  SignInOrConnect(method);
+}
+
+void LobbyController::SignInOrConnect(SignIn method) {
+  authMethod_ = method;
+  if (!requests::ActiveSocket()) return Connect();
+  // The settings that are on their way may yet send the app to the backup server.
+  if (awaitingSettings_.empty() || !lobby::IsConnected()) RunPendingSignIn();
+}
+
+void LobbyController::RunPendingSignIn() {
+  const SignIn method = std::exchange(authMethod_, SignIn::None);
+  if (method == SignIn::AUTH_WITH_FACEBOOK) AuthWithFacebook();
+  if (method == SignIn::AUTH_WITH_FACEBOOK_SILENTLY) AuthWithFacebookSilently();
+  if (method == SignIn::AUTH_WITH_DEVICE) AuthWithDeviceId();
+}
+
+void LobbyController::AuthWithDeviceId() {
+  AuthClient::Instance().AuthWithDeviceId(SignInSuccess(&LobbyController::OnConnectedWithDevice),
+                                          SignInFailure(/*isFacebook=*/false));
+}
+
+void LobbyController::AuthWithFacebookSilently() {
+  AuthClient& client = AuthClient::Instance();
+  if (client.LastAuthMethod() == AuthClient::Method::Device) ClearCachedLeaderboard();
+  client.AuthWithFacebookSilently(SignInSuccess(&LobbyController::OnConnectedWithFacebook),
+                                  SignInFailure(/*isFacebook=*/true));
+}
+
+void LobbyController::AuthWithFacebook() {
+  AuthClient& client = AuthClient::Instance();
+  if (client.AuthMethod() == AuthClient::Method::Device) ClearCachedLeaderboard();
+  client.AuthWithFacebook(SignInSuccess(&LobbyController::OnConnectedWithFacebook),
+                          SignInFailure(/*isFacebook=*/true));
+}
+
+LobbyController::AuthClient::Success LobbyController::SignInSuccess(
+    void (LobbyController::*onConnected)(const AuthResult&)) {
+  return [self = util::Ref(this), onConnected](const AuthResult& result) {
+    lobby::AdoptProfile(result);
+    if (!self) return;
+    self->ShowWaitingPanel(false);
+    std::invoke(onConnected, *self, result);
+  };
+}
+
+LobbyController::AuthClient::Failure LobbyController::SignInFailure(bool isFacebook) {
+  return Guard([this, isFacebook](const ResponseError& error) {
+    ShowWaitingPanel(false);
+    if (const char* line = LogLineOf(error, isFacebook)) util::LogError("{}", line);
+    if (!isFacebook || error.code != ResponseError::kFacebookCancelled) ShowErrorToast(error);
+  });
+}
+
+void LobbyController::ShowErrorToast(const ResponseError& err) {
+  ShowToast(err.message.empty() ? kUnableToLogin : err.message);
+}
+
+void LobbyController::OnConnectedWithDevice(const AuthResult& result) {
+  OnAuth(result);
+  UpdatePlayerProfile();
+}
+
+void LobbyController::OnConnectedWithFacebook(const AuthResult& result) {
+  OnConnectedWithDevice(result);
+  UpdateFBLoginButton();
+  deleteAccountButton->isInteractable = true;
+}
+
+void LobbyController::OnAuth(const AuthResult& result) {
+  util::Invoke(std::exchange(onConnectAction_, nullptr));
+  if (result.hasWeeklyReward) {
+    weeklyRewardText->text = fmt::format("You are rewarded {0} chips", result.weeklyRewardAmount);
+    weeklyRankText->text = lobby::RankLine(result.weeklyRewardRank);
+    ShowWeeklyRewardView();
+  } else if (result.hasDailyBonus) {
+    dailyBonusAmount_ = result.dailyBonusAmount;
+    ShowDailyBonusView();
+  }
+}
+
+void LobbyController::ShowDailyBonusView() {
+  dailyBonusSubtitleText->text = fmt::format(dailyBonusFormat, dailyBonusAmount_);
+  OpenMenu(*dailyBonusPopup);
+  dailyBonusParticle->Play();
+}
+
+void LobbyController::HideDailyBonusView() {
+  HidePopup(*dailyBonusPopup);
+  dailyBonusParticle->Stop();
+  StartRoutine(AddDailyBonusTouserChipsText());
+}
+
+// The profile holds the bonus already; only the text counts up.
+engine::Routine LobbyController::AddDailyBonusTouserChipsText() {
+  co_await engine::Seconds{kCountUpDelay};
+  const std::int64_t deltaAmount = std::max<std::int64_t>(dailyBonusAmount_ / kCountUpSteps, 1);
+  for (std::int64_t missing = dailyBonusAmount_; missing > 0;) {
+    missing = std::max<std::int64_t>(missing - deltaAmount, 0);
+    userChipsText->text =
+        ViewUtil::FormatNumber(PlayerProfile::Instance().CurrentChips() - missing);
+    co_await engine::Seconds{kCountUpStepTime};
+  }
+}
+
+void LobbyController::OnClickPlayAsGuest() {
+  HidePopup(*signInPanel);
+  if (!requests::ActiveSocket()) {
+    ShowWaitingPanel(true);
+  } else if (lobby::IsSignedIn()) {
+    return util::Invoke(onConnectAction_);
+  }
+  SignInOrConnect(SignIn::AUTH_WITH_DEVICE);
+}
+
+void LobbyController::OnClickLoginWithFacebook() {
+  HidePopup(*signInPanel);
+  if (!requests::ActiveSocket()) ShowWaitingPanel(true);
+  SignInOrConnect(SignIn::AUTH_WITH_FACEBOOK);
+}
+
+void LobbyController::OnClickLoginSwitchButton(SwitchButtonView* button) {
+  if (button->IsActive()) return LogoutOfFacebook();
+  if (!IsInternetReachable()) return ShowDropDown(kNoInternet);
+  onConnectAction_ = nullptr;
+  SignInOrConnect(SignIn::AUTH_WITH_FACEBOOK);
+}
+
+void LobbyController::LogoutOfFacebook() {
+  if (AuthClient::Instance().AuthMethod() != AuthClient::Method::Facebook) return;
+  lobby::ForgetAccount();
+  ShowSignedOut();
+}
+
+void LobbyController::ShowSignedOut() {
+  UpdatePlayerProfile();
+  UpdateFBLoginButton();
+  deleteAccountButton->isInteractable = false;
+}
+
+void LobbyController::OnClickDeleteAccount() {
+  constexpr float kDimTime = 0.2f;
+  BringToFront(deleteAccountAnimator->object());
+  Reopen(deleteAccountAnimator->object());
+  deleteAccountAnimator->Animate();
+  ShowDimView(kDimTime, /*pointerEvent=*/false);
+}
+
+void LobbyController::OnClickDeleteAccountNo() {
+  constexpr float kDimTime = 0.1f;
+  deleteAccountAnimator->AnimateReverse(BeginClosing(deleteAccountAnimator->object()));
+  HideDimView(kDimTime);
+}
+
+void LobbyController::OnClickDeleteAccountYes() {
+  if (!IsOpen(deleteAccountAnimator->object())) return;  // A second tap as the dialog leaves.
+  OnClickDeleteAccountNo();
+  if (!IsInternetReachable()) return ShowDropDown(kNoInternet);
+  if (!mpClient_) return ShowErrorToast({});
+  if (!lobby::IsSignedIn()) return ShowToast("User is not authenticated");
+  mpClient_->DeleteAccount(
+      [self = util::Ref(this)] {
+        lobby::ForgetAccount();
+        if (self) self->ShowSignedOut();
+      },
+      Guard([this](const ResponseError& error) { ShowErrorToast(error); }));
+}

@@ -1,0 +1,184 @@
+// Start-up, the connection with its two addresses, and the server's settings.
+#include "lobby/lobby_fixture.h"
+#include "multiplayer/game_session.h"
+
+namespace {
+
+using engine::Reachability;
+using ConnectionTest = LobbyTest;
+
+TEST_F(ConnectionTest, ANewUserGetsAStillLobbyWithMusicAndContactsNoServer) {
+  Settle();
+  const engine::DrawList first = app->runtime().Paint();
+  EXPECT_FALSE(app->RunUntil([&] { return app->runtime().Paint() != first; }, 3));
+  EXPECT_TRUE(IsAtHome());
+  EXPECT_TRUE(app->network.attempts.empty());
+  EXPECT_TRUE(app->audio.IsLooping("sounds/theme.wav"));
+  EXPECT_FALSE(app->device.displaySettings.mayScreenSleep);
+  EXPECT_EQ(app->facebook.activations, 1);
+}
+
+TEST_F(ConnectionTest, WithoutANetworkEachEntrySaysSoAndOfflinePlayWorks) {
+  app->device.reachability = Reachability::NotReachable;
+  for (const char* entry : {"online", "private", "leaderboard"}) {
+    Tap({entry});
+    EXPECT_TRUE(app->SeesText("Ooops! no internet connection")) << entry;
+    app->RunFor(4);
+    EXPECT_FALSE(app->SeesText("Ooops!"));
+  }
+  EXPECT_EQ(app->device.vibrations, 2);
+
+  Tap({"offline"});
+  EXPECT_EQ(app->runtime().sceneName(), "offline");
+  EXPECT_FALSE(app->audio.IsLooping("sounds/theme.wav"));
+  app->Press(engine::Key::Back);
+  Tap({"exitDialog/positive"});
+  EXPECT_TRUE(IsAtHome());
+}
+
+TEST_F(ConnectionTest, AFailingMainServerGivesWayToTheBackup) {
+  harness.SetUp(Address::Main, false);
+  SignInAs("guest");
+  EXPECT_TRUE(harness.Sent(kGuestSignIn).at(0).isViaBackup);
+}
+
+TEST_F(ConnectionTest, RoutingSignsInOnceOnTheBackupWhoseOwnSettingsRouteToo) {
+  served().isRouteToBackup = true;
+  lobby::CacheLeaderboard({"WeeklyEarn"}, {});
+  SignInAs("guest");
+  EXPECT_EQ(Count(kSettings), 2);
+  ASSERT_EQ(Count(kGuestSignIn), 1);
+  EXPECT_TRUE(harness.Sent(kGuestSignIn)[0].isViaBackup);
+  EXPECT_FALSE(folder->Exists("WeeklyEarnGLOBAL"));
+}
+
+// The socket gets through either while the reconnecting panel shows, or earlier and unheard.
+TEST_F(ConnectionTest, AfterBothAddressesFailedAnEntryPicksTheConnectionUpAgain) {
+  for (const bool isBackEarly : {false, true}) {
+    SCOPED_TRACE(isBackEarly);
+    folder = std::make_shared<util::MemoryFolder>();
+    Launch();
+    line->Cut();
+    Tap({"online", "signIn/guest", "connectionError/close"});
+    EXPECT_TRUE(IsAtHome());
+
+    if (!isBackEarly) Tap({"private", "reconnecting/back", "online"});
+    EXPECT_EQ(app->IsShown("reconnecting"), !isBackEarly);
+    line->Restore();
+    app->RunFor(3);
+    if (isBackEarly) Tap({"online"});
+    EXPECT_FALSE(app->IsShown("reconnecting"));
+    EXPECT_TRUE(app->CanTap("tablePicker/search"));
+  }
+  EXPECT_EQ(Count(kSettings), 2);
+  EXPECT_EQ(Count(kGuestSignIn), 2);
+}
+
+TEST_F(ConnectionTest, AConnectionMadeInAnotherSceneFetchesTheSettingsOnTheNextVisitOnly) {
+  line->minLatency = line->maxLatency = 0.5;
+  Tap({"online", "signIn/guest", "offline"});
+  app->RunFor(5);
+  ASSERT_FALSE(GameConfig::Instance().IsLatestServerConfigLoaded());
+  const int requestsBefore = Count(kSettings);
+  for (int visit = 0; visit < 2; ++visit) {
+    Visit("lobby");
+    app->RunFor(2);
+  }
+  EXPECT_TRUE(GameConfig::Instance().IsLatestServerConfigLoaded());
+  EXPECT_EQ(Count(kSettings), requestsBefore + 1);
+}
+
+TEST_F(ConnectionTest, ASignInWaitsForItsConnectionEvenWithTheSettingsLoaded) {
+  GameConfig::Instance().SetLatestServerConfig(served());
+  GameConfig::Instance().SetIsLatestServerConfigLoaded(true);
+  SignInAs("guest");
+  EXPECT_TRUE(lobby::IsSignedIn());
+  EXPECT_EQ(Count(kSettings), 0);
+}
+
+TEST_F(ConnectionTest, ANewerVersionAsksForAnUpdateButStillSignsIn) {
+  served().clientVersion = 5;
+  Tap({"private", "signIn/guest", "createOrJoin/close", "forceUpdate/close"});
+  EXPECT_TRUE(lobby::IsSignedIn());
+  Tap({"online", "forceUpdate/accept"});
+  EXPECT_THAT(app->device.openedUrls, testing::ElementsAre(configuration.store.appLink));
+  EXPECT_TRUE(IsAtHome());
+}
+
+TEST_F(ConnectionTest, MaintenanceRefusesBothOnlineEntries) {
+  SignInAs("guest");
+  served().isServerReadyToUpdate = true;
+  Launch();
+  Settle();
+  Tap({"online"});
+  EXPECT_TRUE(app->SeesText("Server is offline for maintenece"));
+  Tap({"private"});
+  EXPECT_TRUE(app->SeesText("Private Table feature is unavailable at this momment"));
+  EXPECT_TRUE(IsAtHome());
+}
+
+TEST_F(ConnectionTest, TheWaitEndsAfterFortySecondsWhenTheSettingsAreRefused) {
+  harness.RefuseNext(kSettings, {.code = 9});
+  Tap({"online", "signIn/guest"});
+  app->RunFor(38);
+  EXPECT_TRUE(app->IsShown("waiting"));
+  app->RunFor(2);
+  EXPECT_TRUE(IsAtHome());
+  EXPECT_EQ(Count(kGuestSignIn), 0);
+}
+
+TEST_F(ConnectionTest, TheServerOnlyEverClosesWhatTheRemoteSwitchesOpened) {
+  configuration.switchesAddress = "http://switches.invalid/";
+  Launch();
+  app->http.answers[configuration.switchesAddress] = {
+      .status = 200, .body = R"({"isOnlineAvailable":true,"isPrivateAvailable":true})"};
+  served().isPrivateAvailable = false;
+  Settle();
+  EXPECT_FALSE(app->IsShown("freeChips"));
+  EXPECT_TRUE(app->CanTap("private"));
+  SignInAs("guest");
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_TRUE(app->CanTap("online"));
+    EXPECT_FALSE(app->CanTap("private") || app->CanTap("offline"));
+    served().isPrivateAvailable = true;
+    Launch();
+    Settle();
+  }
+}
+
+TEST_F(ConnectionTest, AKickOutHoldsTheBackKeyUntilTheServerAnswers) {
+  profile().SetIsKickedOutOfRoom(true);
+  Tap({"kickOut/close"});  // At once, as there is no socket.
+
+  SignInAs("guest");
+  harness.OnNext(Kind::Reply, "reconnectWithRoomRequest", [](auto& reply) { reply.delay = 2; });
+  profile().SetIsKickedOutOfRoom(true);
+  Visit("lobby");
+  app->Press(engine::Key::Back);
+  EXPECT_FALSE(app->runtime().HasQuit() || app->IsShown("kickOut"));
+  Tap({"kickOut/close"});
+  app->Press(engine::Key::Back);
+  EXPECT_TRUE(app->runtime().HasQuit());
+}
+
+TEST_F(ConnectionTest, APushedMessageIsAToast) {
+  SignInAs("guest");
+  harness.server().Announce("Back in five minutes");
+  Settle();
+  EXPECT_TRUE(app->SeesText("Back in five minutes"));
+}
+
+TEST_F(ConnectionTest, TheFirstVisitAfterAGameAsksForARatingAndTheNextShowsAnAd) {
+  app->audienceNetwork.loads = Loads::Succeed;
+  Settle();
+  GameSession::Instance().offlineGameCompleted = 1;
+  Visit("lobby");
+  EXPECT_EQ(app->audienceNetwork.showCount, 0);
+  Tap({"rating/accept"});
+  EXPECT_TRUE(profile().IsRatedApp());
+  Visit("lobby");
+  EXPECT_FALSE(app->IsShown("rating"));
+  EXPECT_EQ(app->audienceNetwork.showCount, 1);
+}
+
+}  // namespace
