@@ -52,6 +52,7 @@ std::vector<Stage> AllStages() {
       {"turn", IsUserLast},
       {"turn_with_seventh_card",
        [](Driver& app) { return driver::IsUsersTurn(app) && app.IsShown("hand0/seventh"); }},
+      {"may_reveal", Shows("trump/reveal")},
       {"trick_won", [](Driver& app) { return IsTrickOf(app, 4); }, 1.3},
       {"marriage", Shows("marriageAlert")},
       {"skip", [](Driver& app) { return app.IsShown("skip") && IsUserLast(app); }},

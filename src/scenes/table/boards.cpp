@@ -120,6 +120,14 @@ TrumpButtonView* AddTrump(Object& canvas) {
   return &trump;
 }
 
+// It looks like a button, but the tap goes to the card that it lies on.
+Object* AddRevealHint(Object& trump) {
+  const theme::ButtonLook& look = theme::kMainButton;
+  return Hidden(AddTextLabel(trump, "reveal", At(kBottom, {0, 10}, {138, 56}), "Reveal",
+                             look.surface, theme::kLabel.Sized(32).Colored(look.content))
+                    .object());
+}
+
 void AddPot(Object& canvas, Table& table) {
   Object& pot = AddImage(canvas, "pot", At(kCentre, kPotCentre, {120, 120}),
                          Sprite::FromAsset("table/chip_stack.svg"))
@@ -153,6 +161,7 @@ void AddBoards(Object& scene, Table& table) {
   table.animUserScore = AddScore(canvas, "ourScore", "We", -1);
   table.animOponentScore = AddScore(canvas, "theirScore", "They", 1);
   table.trumpButton = AddTrump(canvas);
+  table.revealHint = AddRevealHint(table.trumpButton->object());
   AddPot(canvas, table);
   table.userTurnNotifier = AddTurnNotice(canvas);
   table.skipButton =

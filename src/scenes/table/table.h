@@ -27,7 +27,7 @@ struct TableMenu {
 // The objects of the shared widgets:
 //   "seat0" to "seat3", "hand0" to "hand3", "trick0" to "trick3"
 //   "pointsBoard", "ourScore", "theirScore", "yourTurn", "skip", "playAgain"
-//   "trump", whose "peek" works by itself
+//   "trump", with its hint "reveal"; its "peek" works by itself
 //   "bidPopup", with "bid", "pass", "more" and "less"
 //   "trumpPopup", with "diamonds", "clubs", "hearts", "spades" and "seventh"
 //   "doubleDialog", "redoubleDialog", "singleHandDialog", "roundOverAlert"

@@ -46,6 +46,8 @@ void CheckTurnOnScreen(driver::Driver& app, const PlayReferee& play, int userSea
 
   RequireNumber(app, "ourPoints", play.points()[SideOf(userSeat)]);
   RequireNumber(app, "theirPoints", play.points()[SideOf(NextSeat(userSeat))]);
+  const bool mayAsk = !play.trick().empty() && play.MayReveal();
+  Require(app.IsShown("trump/reveal") == mayAsk, "the trump's hint is wrong");
   Require(!play.IsRevealed() || app.IsShown("trump/face"), "the revealed trump lies covered");
 }
 

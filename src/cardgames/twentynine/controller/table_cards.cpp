@@ -85,6 +85,7 @@ void ShowTurnNotice(const TableWidgets& widgets) {
 void HideTurnNotice(const TableWidgets& widgets) {
   widgets.userTurnNotifier->Stop();
   widgets.userTurnNotifier->object().SetActive(false);
+  widgets.revealHint->SetActive(false);
 }
 
 void SortUserHand(const TableWidgets& widgets, const IGameData& table) {

@@ -62,6 +62,7 @@ void MarkUserCards(const TableWidgets& widgets, Table& table, bool hasJustReveal
   const core::CardList& hand = table.GetParticipantCardsInSeat(table.GetUserSeat());
   hasJustRevealed ? table.checkUserCardValidityAfterShowTrump(hand)
                   : table.checkPlayerCardValidity(hand);
+  widgets.revealHint->SetActive(MayRevealTrump(table));
   if (hand.size() != 1) return;
   hand.front()->isPlayable = true;
   CardViewOf(widgets, *hand.front()).Remove7thCardOverlay();

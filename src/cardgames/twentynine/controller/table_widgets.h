@@ -28,6 +28,7 @@ struct TableWidgets {
   std::vector<views::HandView*> handViews;
   std::vector<PlayedSetView*> playedSetViews;
   TrumpButtonView* trumpButton = nullptr;
+  engine::Object* revealHint = nullptr;  // On the trump, while the user may ask for it.
   ui::FadeInOut* userTurnNotifier = nullptr;
   engine::Object* rtDelaerChip = nullptr;
 
