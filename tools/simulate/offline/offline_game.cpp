@@ -58,6 +58,7 @@ struct App {
   driver::SoleDriver driver;
   User user;
   controller::GameController* game = nullptr;
+  int adsSeen = 0;
 };
 
 class OfflineGame {
@@ -114,6 +115,7 @@ class OfflineGame {
     if (fuse_) *fuse_ -= elapsed;
     stillTime_ += elapsed;
     Observe();
+    CountAds();
     if (stillTime_ < nextCheck_) return;
     nextCheck_ += kTimeToRest;
     CheckProgress();
@@ -131,6 +133,11 @@ class OfflineGame {
     if (run_.options().hasFaults && !fuse_ && Chance(chance)) {
       fuse_ = Chance(50) ? 0 : random_.Between(0, kLongestFuse);
     }
+  }
+
+  void CountAds() {
+    const int shown = app_->driver.googleAds.showCount + app_->driver.audienceNetwork.showCount;
+    if (std::exchange(app_->adsSeen, shown) != shown) run_.Count("ads shown");
   }
 
   void RestartClocks() {

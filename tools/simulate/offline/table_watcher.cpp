@@ -112,6 +112,7 @@ void TableWatcher::FollowTrumpChoice(const Table& table) {
   trumpChoice_ = choice;
   round_.bidder = auction_->holder();
   round_.bid = auction_->highestBid();
+  if (round_.bidder == 0) run_.Count(fmt::format("trumps of kind {} chosen by the user", choice));
   Require(table.biddedPlayerNo == round_.bidder && table.bidValue == round_.bid,
           "the contract is seat {}'s {}, not seat {}'s {}", table.biddedPlayerNo, table.bidValue,
           round_.bidder, round_.bid);

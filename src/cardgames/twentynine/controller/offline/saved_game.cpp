@@ -106,7 +106,8 @@ void ValidateSavedGame(const Table& table) {
               IsSeat(table, table.redoubleGivenPlayer),
           "the seats");
   const SavedStage stage = StageOf(table.gameDataState);
-  Require(table.gameLength > 0 && (stage == SavedStage::NoGame || !table.IsGameOver()),
+  Require(table.gameLength == GameController::kGameLength &&
+              (stage == SavedStage::NoGame || !table.IsGameOver()),
           "the scores");
 
   if (stage == SavedStage::Auction) {
