@@ -52,7 +52,8 @@ void Object::Destroy() {
 }
 
 void Object::DestroyChildren() {
-  for (int index = ChildCount() - 1; index >= 0; --index) Child(index).Destroy();
+  // Destroying one may take others out of the list.
+  while (!isDestroyed_ && !children_.empty()) children_.back()->Destroy();
 }
 
 void Object::KeepAcrossScenes() { SetParent(runtime_.stage().keptRoot()); }
@@ -87,18 +88,25 @@ std::unique_ptr<Object> Object::Detach() {
   return self;
 }
 
-// By index throughout, as the callbacks may add components and children.
+// The whole branch changes before anyone hears of it, as the callbacks may change the tree or undo
+// the change.
 void Object::RefreshShown() {
-  const bool isShown = isActive_ && !isDestroyed_ && (!parent_ || parent_->isShown_);
-  if (isShown == isShown_) return;
-  isShown_ = isShown;
+  std::vector<Component*> affected;
+  SpreadShown(affected);
+  const bool isShown = isShown_;
+  for (Component* component : affected) {
+    if (component->object().isShown_ != isShown) continue;
+    isShown ? component->OnEnable() : component->OnDisable();
+  }
+}
 
-  for (std::size_t index = 0; index < children_.size(); ++index) children_[index]->RefreshShown();
-  for (std::size_t index = 0; index < components_.size(); ++index) {
-    Component& component = *components_[index];
-    if (!isShown) component.StopAllRoutines();
-    if (component.phase_ != Component::Phase::Started) continue;
-    isShown ? component.OnEnable() : component.OnDisable();
+void Object::SpreadShown(std::vector<Component*>& affected) {
+  const bool isShown = isActive_ && !isDestroyed_ && (!parent_ || parent_->isShown_);
+  if (std::exchange(isShown_, isShown) == isShown) return;
+  for (const auto& child : children_) child->SpreadShown(affected);
+  for (const auto& component : components_) {
+    if (!isShown) component->StopAllRoutines();
+    if (component->phase_ == Component::Phase::Started) affected.push_back(component.get());
   }
 }
 

@@ -135,6 +135,8 @@ class Object : public util::Lifetime {
   void Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Detach();
   void RefreshShown();
+  // Adds the started components whose objects it changed to `affected`.
+  void SpreadShown(std::vector<Component*>& affected);
   [[noreturn]] void FailToGet(const char* type) const;
 
   Box ParentRect() const { return parent_ ? parent_->Rect() : Box{}; }

@@ -52,7 +52,12 @@ void Routines::FreeEnded() {
 
 void Routines::Resume(RunningRoutine& running) {
   const Routine::Handle handle = running.routine.handle_;
-  handle.resume();
+  try {
+    handle.resume();
+  } catch (...) {
+    running.hasEnded = true;  // The caller may catch it and carry on.
+    throw;
+  }
   if (handle.done()) running.hasEnded = true;
 
   const Routine::Wait wait = handle.promise().wait;

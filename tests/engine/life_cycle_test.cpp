@@ -115,6 +115,31 @@ TEST_F(LifeCycle, ARoutineDoesNotStartOnAHiddenObject) {
   EXPECT_EQ(log.warnings.size(), 1u);
 }
 
+Routine Failing() {
+  throw std::runtime_error("failed");
+  co_return;
+}
+
+TEST_F(LifeCycle, ARoutineThatRaisedAnErrorIsNotResumed) {
+  EXPECT_THROW(ShowActor().StartRoutine(Failing()), std::runtime_error);
+  app.RunFor(1);
+}
+
+struct Fleeting : engine::Component {
+  void OnDisable() override { object().Destroy(); }
+};
+
+TEST_F(LifeCycle, HidingReachesEveryChildThoughOneLeavesOnTheWay) {
+  Object& stage = *ShowActor().object().parent();
+  stage.Child(0).Add<Fleeting>();
+  auto& sibling = stage.AddChild("sibling").Add<engine::Component>();
+  const engine::RoutineHandle routine = sibling.RunAfter(1, nullptr);
+  app.Step();
+  stage.SetActive(false);
+  EXPECT_FALSE(sibling.object().IsShown());
+  EXPECT_FALSE(routine.IsRunning());
+}
+
 TEST_F(LifeCycle, GameTimeIsClampedAndPausedButRealTimeIsNot) {
   engine::Component& actor = ShowActor();
   actor.RunAfter(1, [this] { journal.push_back("game"); });

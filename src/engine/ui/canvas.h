@@ -17,6 +17,9 @@ class Canvas : public Component {
  protected:
   StartOrder GetStartOrder() const override { return StartOrder::Service; }
   void Awake() override { Fit(); }
+  // Again, after whatever has fitted the camera and before the widgets measure the world.
+  void Start() override { Fit(); }
+  void OnScreenResize() override { Fit(); }
   void OnEnable() override { Fit(); }
   void LateUpdate() override { Fit(); }
   void Prepare(DrawState& state) const override;
