@@ -15,7 +15,8 @@ bool IsHit(const Object& object, Vec2 point, LayerMask layers) {
   const auto* collider = object.Find<BoxCollider>();
   if (!collider || !collider->isEnabled) return false;
   const Transform transform = object.WorldTransform();
-  return !transform.IsFlat() && Centred(collider->size).Contains(transform.Invert(point));
+  return !transform.IsFlat() &&
+         Centred(collider->size).Contains(transform.Invert(point) - collider->offset);
 }
 
 // Greater for what is drawn in front.

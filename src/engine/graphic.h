@@ -29,10 +29,11 @@ class SpriteRenderer : public Graphic {
   void Draw(Painter& painter) const override;
 };
 
-// The area in which an object of the table can be touched, centred on it.
+// The area in which an object of the table can be touched.
 class BoxCollider : public Component {
  public:
   Vec2 size{1, 1};
+  Vec2 offset;  // From the object to the area's centre.
   bool isEnabled = true;
 };
 

@@ -82,6 +82,7 @@ void TableView::GetMouseEvent() {
   const Vec3 point = PointerPoint();
   if (touch->phase == TouchPhase::Began) return BeginTouch(point);
   if (touch->phase == TouchPhase::Ended) return EndTouch(point, ObjectAt(point));
+  if (touch->phase == TouchPhase::Canceled) return EndTouch(point, nullptr);
   if (engine::Distance(point, lastMouseDownPosition) >= kMouseSlack) return OnTouchMove(point);
   lastPointerPositionForDrag = point;
 }

@@ -141,7 +141,10 @@ void Pulse(Object& object, float growth) {
 Object& AddCard(Object& parent) {
   Object& object = parent.AddChild("card");
   object.layer = kCardLayer;
-  object.Add<engine::BoxCollider>().size = kCardSize;
+  // Longer at the foot, so that a card is not lifted off the finger and its neighbour played.
+  auto& collider = object.Add<engine::BoxCollider>();
+  collider.size = kCardSize + Vec2{0, kLift};
+  collider.offset = {0, -kLift / 2};
 
   auto& card = object.Add<CardView>();
   Object& sides = object.AddChild("sides");

@@ -77,6 +77,13 @@ TEST_F(Touch, APressLiftsASlideMovesTheLiftAndAReleaseReportsTheDrop) {
   EXPECT_EQ(game.skips, 0);
 }
 
+TEST_F(Touch, ACardPressedAtItsFootIsStillUnderTheFingerWhenLifted) {
+  const engine::Vec2 foot{pixels[4].x, app.runtime().camera().screenSize.y - 2};
+  Send(TouchPhase::Began, foot);
+  Send(TouchPhase::Ended, foot);
+  EXPECT_THAT(game.drops, ElementsAre(4));
+}
+
 TEST_F(Touch, SlidingOffTheCardsOrACancelledTouchPlaysNothing) {
   Send(TouchPhase::Began, pixels[2]);
   Send(TouchPhase::Moved, kBareFelt);
@@ -149,6 +156,33 @@ TEST_F(Touch, ACardThatWasLiftedWhenTheTurnEndedIsNotPulledBackLater) {
   game.data.nextPlayer = 0;
   Send(TouchPhase::Began, pixels[4]);
   EXPECT_EQ(Held(0).object().position, newPlace);
+}
+
+TEST_F(Touch, OnlyAnUpwardSwipeIsADrag) {
+  const std::pair<engine::Vec3, bool> kCases[] = {
+      {{0, 0}, false}, {{0, 0.04f}, false}, {{0, 0.06f}, true}, {{0.01f, 0.02f}, true},
+      {{1, 1}, false}, {{-1, 1}, false},    {{-0.9f, 1}, true}, {{0, -1}, false}};
+  for (const auto& [swipe, isDrag] : kCases) {
+    EXPECT_EQ(table.tableView->IsValidTouchForDrag(swipe), isDrag) << swipe.x << ", " << swipe.y;
+  }
+}
+
+TEST_F(Touch, TheHandClosesBehindADraggedCardAndOpensWhenItComesBack) {
+  views::TableView& view = *table.tableView;
+  view.selectedCardView = &Held(2);
+  const engine::Vec3 home = Held(2).object().WorldPosition();
+  const auto gapAfterDragging = [&](float rise) {
+    view.DragCard(&Held(2), {0, rise});
+    Settle();
+    EXPECT_NEAR(Held(2).object().WorldPosition().y, home.y + rise, 1e-4);
+    return (Held(3).object().position.x - Held(1).object().position.x) /
+           Hand().gapBetweenPublicCard;
+  };
+  gapAfterDragging(0);
+  EXPECT_NEAR(gapAfterDragging(view.dropThresholdY - home.y + 0.1f), 1, 1e-4);
+  EXPECT_NEAR(gapAfterDragging(view.dropThresholdY - home.y - 0.1f), 2, 1e-4);
+  view.FireCardInHandDropped(Hand(), 7);
+  EXPECT_THAT(game.drops, ElementsAre(2));
 }
 
 struct Tray : engine::Component, IDropArea {

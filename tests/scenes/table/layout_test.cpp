@@ -28,7 +28,8 @@ class Layout : public StagedTableTest, public testing::WithParamInterface<Vec2> 
 
   static Box BoundsOf(const CardView& card) {
     const Vec2 half = card.boxCollider->size * 0.5f;
-    return card.object().WorldTransform().Apply(Box{half * -1, half});
+    const Vec2 centre = card.boxCollider->offset;
+    return card.object().WorldTransform().Apply(Box{centre - half, centre + half});
   }
 
   // The user is never asked both to double and to redouble, so those two lie alike.
