@@ -18,14 +18,17 @@ constexpr int kEmojiCount = 12;
 
 constexpr Vec2 kWideButton{320, 104};
 constexpr Vec2 kAboveTheScreen{0, 800};
+// The skip button covers it, for the end of a round that is decided.
+constexpr Place kRoundNumber = At(kBottomRight, {-kRimMargin - 6, 290}, {212, 92});
+constexpr Place kBet = At(kCentre, kPotCentre + Vec2{0, -122}, {176, 44});
 
 void AddRoundNotices(OnlineTable& table) {
   Object& canvas = *table.controls;
-  table.tlRoundNumberInfo =
-      Hidden(AddTextLabel(canvas, "roundNumber", At(kTopRight, {-324, -kRimMargin}, {140, 96}), {},
-                          theme::kPlate, theme::kLabel.Sized(30)));
-  table.betAmountText = &AddText(canvas, "bet", At(kTopRight, {-314, -148}, {160, 44}), {},
-                                 theme::kLabel.Sized(30).Colored(theme::kLightGold));
+  table.tlRoundNumberInfo = Hidden(AddTextLabel(canvas, "roundNumber", kRoundNumber, {},
+                                                theme::kPlate, theme::kLabel.Sized(30)));
+  table.skipButton->object().SetAsLastSibling();
+  table.betAmountText =
+      &AddText(canvas, "bet", kBet, {}, theme::kLabel.Sized(30).Colored(theme::kLightGold));
   table.roundStartText = Hidden(AddText(canvas, "roundStart", At(kCentre, kTrickCentre, {1100, 96}),
                                         {}, theme::kLabel.Sized(48)));
   table.centralMessageAlert =

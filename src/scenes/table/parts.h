@@ -40,7 +40,7 @@ inline constexpr std::array<Spot, kViewCount> kSeats{{
 inline constexpr Spot kFan{kBottom, {0, 140}};  // The middle of the fan's highest card.
 inline constexpr Spot kAboveFan{kBottom, {0, 364}};
 inline constexpr Vec2 kTrickCentre{0, 38};
-inline constexpr Vec2 kPotCentre{616, 272};
+inline constexpr Vec2 kPotCentre{564, 312};
 
 // Sorting orders.
 inline constexpr int kUserCards = 100;

@@ -13,6 +13,7 @@ using engine::Image;
 constexpr Vec2 kAvatarSize{128, 128};
 constexpr Vec2 kRingSize{156, 156};
 constexpr Place kNamePlate = At(kCentre, {0, -100}, {204, 48});
+constexpr Place kFlag = At(kCentre, {62, -44}, {48, 48});
 constexpr Vec2 kChipsSize{152, 44};
 constexpr Vec2 kPointsSize{124, 48};
 constexpr Vec2 kBidSize{116, 116};
@@ -39,9 +40,9 @@ struct Marks {
 
 // Offline the user has no avatar during a game, so the user's bid shows above the fan.
 constexpr std::array<Marks, kViewCount> kMarks{{
-    {kAboveFan + Vec2{0, 6}, {0, -150}, {0, 110}, {0, 110}, {0, 92}, {0.2f, 0}},
+    {kAboveFan, {0, -150}, {0, 110}, {0, 110}, {0, 92}, {0.2f, 0}},
     {kSeats[1] + Vec2{-148, 10}, {0, -150}, {-152, -158}, {0, 110}, {0, 92}, {0.8f, 0}},
-    {kSeats[2] + Vec2{-148, 4}, {-186, -100}, {282, -104}, {174, 8}, {96, 0}, {0, 0.5f}},
+    {kSeats[2] + Vec2{-148, 4}, {-194, -100}, {368, -100}, {206, -100}, {96, 0}, {0, 0.5f}},
     {kSeats[3] + Vec2{148, 10}, {0, -150}, {152, -158}, {0, 110}, {0, 92}, {0.2f, 0}},
 }};
 
@@ -118,6 +119,29 @@ ui::TextLabelView* AddCall(Object& seat, Vec2 restingPlace) {
   return Hidden(call);
 }
 
+// Shows its object only while there is a flag in it.
+class FlagMount : public engine::Component {
+ public:
+  explicit FlagMount(const Image& flag) : flag_(flag) {}
+
+ protected:
+  void Prepare(engine::DrawState& state) const override {
+    if (!flag_.sprite || !flag_.object().IsActive()) state.tint.a = 0;
+  }
+
+ private:
+  const Image& flag_;
+};
+
+// On an ivory mount, or a green flag would be lost on the felt.
+void AddFlag(Object& panel, ParticipantInfoView& player) {
+  constexpr theme::Surface kMount{8, theme::kIvory, theme::kIvory, {}, 0, 6};
+  player.imgCountryBorder = &AddSurface(panel, "flagMount", kFlag, kMount);
+  Object& mount = player.imgCountryBorder->object();
+  player.imgCountry = &AddImage(mount, "flag", Fill(3), {});
+  mount.Add<FlagMount>(*player.imgCountry);
+}
+
 ParticipantInfoView& AddPlayer(Object& seat, int view) {
   Object& panel = AddBox(seat, "player", At(kCentre, {}, kRingSize));
   panel.Add<engine::Button>().showsPress = false;
@@ -130,10 +154,7 @@ ParticipantInfoView& AddPlayer(Object& seat, int view) {
   player.playerImageBorder = &AddRing(frame, "rim", 3.5f, theme::kGold);
   player.playerName =
       AddTextLabel(panel, "name", kNamePlate, {}, theme::kPlate, kSmallLabel).txtLabel;
-  Put(player.playerName->object(), Fill(22, 0, 22, 0));
-  player.imgCountry =
-      &AddImage(*player.playerName->object().parent(), "flag", CentredAt(kRight, {}, {42, 42}), {});
-  player.imgCountry->isRound = true;
+  AddFlag(panel, player);
   player.tlChips = Hidden(*AddChipsPlate(panel, "chips", view));
   return player;
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<Spot, kViewCount> kDealerChips{{
     kAboveFan + Vec2{-604, -40},
     kSeats[1] + Vec2{-156, -94},
-    kSeats[2] + Vec2{174, -98},
+    kSeats[2] + Vec2{144, 4},
     kSeats[3] + Vec2{174, -94},
 }};
 
