@@ -27,8 +27,8 @@ class PopupFade : public engine::Component {
     state.tint.a *= engine::Clamp01((panel_.scale.x - kClosedScale) / (1 - kClosedScale));
   }
 
-  // So that it can be shown again without its animation.
-  void OnDisable() override { panel_.scale = kOpened.xy(); }
+  // The last closing left the panel small and unseen, and a popup may be shown without animation.
+  void OnEnable() override { panel_.scale = kOpened.xy(); }
 
  private:
   Object& panel_;

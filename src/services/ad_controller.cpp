@@ -132,7 +132,7 @@ void AdController::OnClosed(Slot& slot) {
     CreateAndLoadRewardedAd();
   } else {
     CreateAndLoadInterstitialAd();
-    util::Invoke(interstitialAdCloseAction_);
+    FireInterstitialAdClosedAction();
   }
 }
 

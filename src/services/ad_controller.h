@@ -136,6 +136,7 @@ class AdController : public engine::Component {
   void OnFailedToLoad(Slot& slot, const std::string& message);
   void OnFailedToShow(Slot& slot, const std::string& message);
   void OnClosed(Slot& slot);
+  void FireInterstitialAdClosedAction() const { util::Invoke(interstitialAdCloseAction_); }
 
   // Starts a load when there is no interstitial at all.
   bool HasInterstitial();

@@ -33,6 +33,7 @@ class Toast : public engine::Component {
   float showTime = 0;
   float visibleTime = 0;
   bool isAutoHide = false;
+  bool IsVisible = false;  // For its owner to keep; the toast never touches it.
   engine::Text* message = nullptr;
   float shortTime = 1;
   float mediumTime = 3;

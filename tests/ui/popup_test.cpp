@@ -61,6 +61,13 @@ TEST_F(PopupTest, ADoubleTapAnswersOnce) {
   }
 }
 
+TEST_F(PopupTest, OneThatWasClosedWhileHiddenCanStillBeOpenedAtOnce) {
+  dialog->Close();
+  app.RunFor(1);
+  dialog->OpenImmediate();
+  EXPECT_TRUE(app.SeesText("Title"));
+}
+
 TEST_F(PopupTest, AutoCloseUsesTheEarliestWaitAndTheLatestCallback) {
   dialog->Open();
   dialog->AutoClose(3, Note("first"));

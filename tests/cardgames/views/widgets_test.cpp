@@ -1,5 +1,6 @@
 #include "cardgames/views/score_view.h"
 #include "cardgames/views/staged_table_test.h"
+#include "cardgames/views/trick_indicators.h"
 
 namespace {
 
@@ -86,6 +87,48 @@ TEST_F(Widgets, ATimerRunsOneCountdownThatResumesAfterAPauseButNotAfterAStop) {
   timer.StopTimer();
   timer.ResumeTimer();
   expectShareAfterASecond(0.8f);
+}
+
+TEST_F(Widgets, TheUsersShadeFadesOutInTheSecondHalfOfTheTime) {
+  views::TimerView& ring = *table.Seat(0).arrangeTimer;
+  auto& timer = ring.object().Add<views::UserTimer>();
+  timer.timer = &ring;
+  timer.shade = &ring.object().Add<engine::Image>();
+  timer.maxAlpha = 0.8f;
+  timer.SetTime(4);
+  timer.SetCurrentTime(4);
+  timer.StartTimer();
+  timer.StartTimer();
+  for (const auto& [fill, alpha] : {std::pair{0.75, 0.8}, {0.5, 0.8}, {0.25, 0.4}, {0, 0}}) {
+    app.RunFor(1);
+    EXPECT_NEAR(ring.fill->fillAmount, fill, 0.02);
+    EXPECT_NEAR(timer.shade->color.a, alpha, 0.02);
+  }
+  timer.StopTimer();
+  EXPECT_FALSE(ring.IsActive());
+}
+
+TEST_F(Widgets, BulbsStartDarkAndShowOneStateEach) {
+  engine::Object& board = table.popups->AddChild("bulbs");
+  auto& row = board.Add<TrickWinIndicator>();
+  row.lightBulbs = {&board.Add<engine::Image>(), nullptr, &board.Add<engine::Image>()};
+  for (const char* state : {"none", "lose", "win"}) {
+    row.bulbStateSprites.push_back(engine::Sprite::FromAsset(state));
+  }
+  auto& bulb = board.Add<LightBulb>();
+  bulb.goNone = &board.AddChild("none");
+  bulb.goLose = &board.AddChild("lose");
+  bulb.goWin = &board.AddChild("win");
+  app.Step();
+  row.SetIndicatorState(2, TrickWinIndicator::WIN);
+  EXPECT_EQ(row.lightBulbs[0]->sprite.name(), "none");
+  EXPECT_EQ(row.lightBulbs[2]->sprite.name(), "win");
+
+  bulb.SetState(LightBulb::LOSE);
+  bulb.SetState(5);
+  EXPECT_EQ(bulb.GetSate(), 5);
+  EXPECT_TRUE(bulb.goLose->IsActive());
+  EXPECT_FALSE(bulb.goNone->IsActive() || bulb.goWin->IsActive());
 }
 
 TEST_F(Widgets, APeekShowsTheTrumpForAMomentAndARevealForGood) {
