@@ -127,6 +127,30 @@ TEST_F(MenusTest, TheLinksLeadToTheStoreAndAnInstalledAppIsNotPromoted) {
   EXPECT_FALSE(app->IsShown("promo"));
 }
 
+TEST_F(MenusTest, NoOrderOfTapsAndLostConnectionsLeavesTheLobbyBlocked) {
+  util::Random random(1);
+  const auto tappable = [&] {
+    std::vector<engine::Object*> found;
+    app->runtime().root().ForEach([&](engine::Object& object) {
+      if (object.Find<engine::Button>() && object.name != "offline" && app->CanTap(object))
+        found.push_back(&object);
+    });
+    return found;
+  };
+  app->frameTime = 0.05;
+  line->maxLatency = 0.5;
+  for (int turn = 0; turn < 400; ++turn) {
+    if (random.Range(0, line->IsCut() ? 5 : 60) == 0) line->IsCut() ? line->Restore() : line->Cut();
+    if (IsAtTable()) Visit("lobby");
+    std::vector<engine::Object*> buttons;
+    ASSERT_TRUE(app->RunUntil([&] { return IsAtTable() || !(buttons = tappable()).empty(); }, 1))
+        << turn;
+    if (IsAtTable()) continue;
+    app->TapAt(app->PixelOf(*buttons[random.Range(0, static_cast<int>(buttons.size()))]));
+    app->RunFor(random.Between(0, 0.4f));
+  }
+}
+
 TEST_F(MenusTest, TheConsoleKeepsTheLatestLinesAndKnowsItsCommands) {
   app->Show(scenes::AddConsole);
   const std::string& log = app->runtime().Find<com::commons::utils::ScreenConsole>()->txtLog->text;

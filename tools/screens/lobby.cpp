@@ -2,6 +2,7 @@
 #include "scenes/lobby/lobby.h"
 #include "lobby_server/harness/harness.h"
 #include "multiplayer/player_profile.h"
+#include "platform/standin/test_ads.h"
 #include "scenes/scenes.h"
 #include "screens/groups.h"
 
@@ -13,7 +14,10 @@ using lobby_server::Harness;
 class LobbyTour {
  public:
   explicit LobbyTour(Photographer& photographer)
-      : app(photographer.NewSetup()), photographer_(photographer) {
+      : LobbyTour(photographer, photographer.NewSetup()) {}
+
+  LobbyTour(Photographer& photographer, engine::Runtime::Setup setup)
+      : app(std::move(setup)), photographer_(photographer) {
     app.audienceNetwork.loads = driver::FakeAdNetwork::Loads::Succeed;
     harness.Attach(app);
     scenes::StartApp(app.runtime());
@@ -142,12 +146,21 @@ void PhotographRareEvents(Photographer& photographer) {
   tour.Save("console", {"console/fold"});
 }
 
+void PhotographTestAd(Photographer& photographer) {
+  platform::TestAdNetwork ads;
+  engine::Runtime::Setup setup = photographer.NewSetup();
+  setup.ports.audienceNetwork = &ads;
+  setup.configuration.ads.showTestAds = true;
+  LobbyTour(photographer, setup).Save("test_ad", {"freeChips", "freeChipsPopup/accept"});
+}
+
 }  // namespace
 
 void PhotographLobby(Photographer& photographer) {
   PhotographNewUser(photographer);
   PhotographRegular(photographer);
   PhotographRareEvents(photographer);
+  PhotographTestAd(photographer);
 }
 
 }  // namespace screens
