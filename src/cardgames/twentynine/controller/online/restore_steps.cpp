@@ -1,0 +1,458 @@
+// The steps that copy a snapshot into the table state and onto the screen.
+#include <algorithm>
+
+#include "cardgames/twentynine/controller/online/restoration.h"
+#include "multiplayer/player_profile.h"
+#include "util/log.h"
+
+namespace com::quarnel::cardgames::twentynine::controller {
+namespace {
+
+using Values = TableValues;
+
+constexpr float kPauseBeforeCollecting = 0.1f;
+
+bool IsSingleHand(const RoundData& round) {
+  return round.scoreMultiplier == Values::kSingleHandFactor;
+}
+
+bool HasAnswered(const RoundData& round, int seat) {
+  switch (round.state) {
+    case RoundData::WAITING_PARTICIPANT_BID_POINTS:
+      return IsSet(round.isBidComplete, seat);
+    case RoundData::WAITING_PARTICIPANT_SET_TRUMP:
+      return seat != round.biddedPlayerNo;
+    case RoundData::WAITING_PARTICIPANT_DOUBLE:
+    case RoundData::WAITING_PARTICIPANT_REDOUBLE:
+      return IsSet(round.isDoubleComplete, seat);
+    case RoundData::WAITING_PARTICIPANT_SINGLE_HAND:
+      return IsSet(round.isSinglehandComplete, seat);
+    default:
+      return false;
+  }
+}
+
+std::span<const RoundData::TurnData> TrickOf(const RoundData& round) {
+  return std::span(round.turnDatas).first(round.turnCompleteCount);
+}
+
+}  // namespace
+
+// The game.
+
+// Users may have come and gone.
+void GameControllerOnline::Restoration::UpdateSeats() {
+  const bool isWaiting = controller_.IsIn(State::GS_WAITING_FOR_START);
+  if (isWaiting) util::LogInfo("User disconnected while waiting for game to start");
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const Game::GameParticipant& participant = participants_[seat];
+    if (seat == table_.GetUserSeat()) continue;
+    if (room_.IsSeatEmpty(seat)) {
+      if (isWaiting) controller_.EmptySeat(seat);
+    } else if (isWaiting || !table_.players[seat]) {
+      util::LogInfo("{} join with chips {}", participant.displayName, participant.currentChips);
+      controller_.SeatParticipant(seat, participant);
+    } else if (room_.IsParticipantBot(seat) && !table_.players[seat]->IsBot()) {
+      controller_.ReplaceByBot(seat);
+    }
+  }
+}
+
+void GameControllerOnline::Restoration::PlaceDealerChip() {
+  if (room_.GameState() != Game::STATE_RUNNING && room_.GameState() != Game::STATE_COMPLETE) return;
+  table_.dealer = round_.dealer;
+  view_.rtDelaerChip->SetActive(true);
+  view_.MoveDealerChips(table_, round_.dealer, false);
+}
+
+void GameControllerOnline::Restoration::UpdateScoreOnReconnect() {
+  table_.roundCount = round_.roundCount;
+  table_.topDownScoreValue = round_.scores[0];
+  table_.leftRightScoreValue = round_.scores[1];
+  controller_.ShowTeamScores();
+}
+
+// A game that ended before its bets cost nothing.
+void GameControllerOnline::Restoration::UpdateChipsOnReconnect() {
+  if (room_.pot > 0) controller_.runningRoom_ = newRoom_;
+  if (room_.pot > 0 || table_.GetPot() > 0) controller_.TakeBetsAtOnce();
+}
+
+// What was won in a game that ended unseen depends on who sat there then: only the server knows.
+void GameControllerOnline::Restoration::AdoptChips() {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (!participants_[seat].IsActive()) continue;
+    table_.players[seat]->SetChips(participants_[seat].currentChips);
+    if (!controller_.isSettled_) view_.UpdateParticipantChipsView(table_, seat);
+  }
+  PlayerProfile& profile = PlayerProfile::Instance();
+  profile.SetCurrentChips(participants_[table_.GetUserSeat()].currentChips);
+  profile.SetHighestChips(profile.CurrentChips());
+  view_.SetUserChips();
+}
+
+void GameControllerOnline::Restoration::OpenFirstRound() {
+  controller_.NewRound();
+  Bets();
+}
+
+void GameControllerOnline::Restoration::Bets() {
+  controller_.SetState(State::GS_BETTING);
+  UpdateChipsOnReconnect();
+}
+
+void GameControllerOnline::Restoration::CompleteGame() {
+  UpdateScoreOnReconnect();
+  UpdateChipsOnReconnect();
+  controller_.AbandonRound();
+  view_.OnRoundComplete(table_);
+  SetScoresVisible(view_, true);
+  util::LogInfo("Winner : {}", round_.lastRoundWinner);
+  controller_.OnGameOver();
+}
+
+// The round.
+
+// An equal round count does not mean the same deal: the count rises when a round ends, and a
+// cancelled deal keeps it. What the computer player has learnt is kept only for the same cards.
+void GameControllerOnline::Restoration::ClearTable() {
+  ResetDeal(view_);
+  ClearRound(view_);
+  view_.OnRoundComplete(table_);
+  view_.roundOverAlert->CloseImmediate();
+  view_.animPointsBoard->object().SetActive(false);
+  controller_.isSecondSetUnsorted_ = false;
+  if (!controller_.isInitializedRoundCalled || round_.cards != oldRoom_->game.gameData.cards) {
+    RoundReset();
+  }
+  UpdateDeckOnReconect();
+  UpdateTimersOnReconnect();
+}
+
+void GameControllerOnline::Restoration::UpdateDeckOnReconect() {
+  util::LogInfo("updating deck on reconnect");
+  table_.ReturnAllCardsToDeck();
+  table_.ResetValueForNewTrickRound();
+  view_.deckView->ResetDeckView();
+  for (views::HandView* hand : view_.handViews) hand->Clear();
+  for (int card = 1; card <= core::kCardCount; ++card) {
+    const bool isPlayed = IsSet(round_.isCardPlayed, card);
+    table_.playedCard[card] = isPlayed ? 1 : 0;
+    isPlayed ? view_.deckView->ShowCard(card - 1) : view_.deckView->HideCard(card - 1);
+  }
+}
+
+void GameControllerOnline::Restoration::UpdateTimersOnReconnect() {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (HasAnswered(round_, seat)) view_.StopParticipantArrangingTimer(table_, seat);
+  }
+}
+
+void GameControllerOnline::Restoration::RoundReset() {
+  controller_.InitializeRound();
+  for (int card = 1; card <= core::kCardCount; ++card) {
+    table_.playedCard[card] = IsSet(round_.isCardPlayed, card) ? 1 : 0;
+  }
+}
+
+void GameControllerOnline::Restoration::InitOnce() {
+  if (!controller_.isInitializedRoundCalled) RoundReset();
+}
+
+// The deal that the server is about to report starts the round afresh.
+void GameControllerOnline::Restoration::AwaitDeal() {
+  controller_.SetState(State::GS_INITIALIZED);
+  controller_.isInitializedRoundCalled = false;
+  if (HasDeal(round_)) Cards1();
+}
+
+void GameControllerOnline::Restoration::RoundOver() {
+  controller_.SetState(State::GS_WAITING_FOR_NEW_ROUND);
+  controller_.isInitializedRoundCalled = false;
+}
+
+void GameControllerOnline::Restoration::ShowRoundNumber() {
+  view_.ShowRoundNumber(round_.roundCount + 1, table_.roundLength);
+}
+
+// The cards.
+
+void GameControllerOnline::Restoration::UpdateParticipantsCardOnReconnect(int set) {
+  util::LogInfo("Updating participant cards on reconnect");
+  table_.ClearPlayerCards();
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    controller_.DealCards(room_, seat, 0, set * kCardsPerSet);
+    std::erase_if(table_.playerCards[seat], [this](const core::CardPtr& card) {
+      return IsSet(round_.isCardPlayed, card->rawValue);
+    });
+  }
+  if (set == kSecondSet) {
+    for (const TurnData& turn : TrickOf(round_)) {
+      table_.RemoveParticipantCardWithRawValue(turn.rawValue, turn.seat);
+    }
+    RestoreSeventhCard();
+  }
+  const bool holdsSeventhCard = SortHands(table_);
+  view_.UpdateParticipantsHand(table_);
+  if (holdsSeventhCard) view_.Show7thCardOverlayToBackCard(*table_.card7thTrump);
+}
+
+void GameControllerOnline::Restoration::RestoreSeventhCard() {
+  for (const core::CardPtr& card : table_.deck->GetAllCards()) card->is7thCard = false;
+  core::CardPtr card;
+  if (table_.is7thCardTrump && !table_.isTrumpShowed) {
+    table_.trumpType = CardUtil::GetCardSuit(round_.trump7th);
+    card = table_.PeekParticipantCardWitRawValue(round_.trump7th, table_.biddedPlayerNo);
+  }
+  if (card) card->is7thCard = true;
+  table_.card7thTrump = table_.players[table_.biddedPlayerNo]->card7thTrump = card;
+}
+
+void GameControllerOnline::Restoration::UpdateMiddleCardsOnReconnect() {
+  util::LogInfo("updating middle cards on reconnect");
+  view_.ClearPlayedSets();
+  table_.middleCards.clear();
+  table_.ResetValueForNewTrickRound();
+  table_.trumpValue = 0;
+  table_.trumpWasShowed = table_.isTrumpShowed;
+  for (const TurnData& turn : TrickOf(round_)) {
+    const core::CardPtr card = table_.deck->PeekCardWithRawValue(turn.rawValue);
+    UpdateTurnData(turn.seat, turn.rawValue, PlayValueOf(turn));
+    table_.players[turn.seat]->playedSerial = table_.trickCompleteCount++;
+    table_.middleCards.push_back(card);
+    view_.MoveCardFromHandToBoard(table_, turn.seat, *card);
+  }
+  util::LogInfo("completed updating middle cards on reconnect");
+}
+
+// A trump that was discarded before the reveal is no ruff; only the server's value tells.
+int GameControllerOnline::Restoration::PlayValueOf(const TurnData& turn) const {
+  const int suit = CardUtil::GetCardSuit(turn.rawValue);
+  if (table_.trickCompleteCount == 0 || suit == table_.playType) return turn.rawValue;
+  const bool ruffs = table_.isTrumpShowed && suit == table_.trumpType &&
+                     turn.playValue > AbstractGameData::kRuffBonus;
+  return ruffs ? turn.rawValue + AbstractGameData::kRuffBonus : 0;
+}
+
+void GameControllerOnline::Restoration::UpdateTurnData(int seat, int rawValue, int playValue) {
+  table_.players[seat]->UpdatePlayData(table_, rawValue, seat);
+  table_.SetPlayedCard(seat, *table_.deck->PeekCardWithRawValue(rawValue));
+  table_.SetPlayedActiveValue(seat, playValue);
+  if (playValue > AbstractGameData::kRuffBonus) table_.RaiseTrumpValue(rawValue);
+}
+
+// The contract.
+
+// What the cards' marks and values depend on.
+void GameControllerOnline::Restoration::Contract() {
+  const int factor = round_.scoreMultiplier;
+  const bool isCalled = factor >= Values::kDoubledFactor && factor <= Values::kRedoubledFactor;
+  table_.scoreFactor = isCalled ? factor : Values::kPlainFactor;
+  table_.isTrumpShowed = round_.isTrumpShowed;
+  table_.isSingleHandPlaying = false;
+  if (IsSingleHand(round_)) BeginSingleHand(table_, round_.multiplierCaller);
+  UpdateBidAndPointsOnReconnect();
+  TrumpRestore();
+}
+
+void GameControllerOnline::Restoration::UpdateBidAndPointsOnReconnect() {
+  const bool isUnbeaten = table_.isSingleHandPlaying && round_.bidValue != kBeatenSingleHandBid;
+  table_.bidValue = isUnbeaten ? 0 : round_.bidValue;
+  table_.bidExtraValue = round_.bidExtraValue;
+  table_.biddedPlayerNo = round_.biddedPlayerNo;
+  table_.topDownPoint = round_.points[0];
+  table_.leftRightPoint = round_.points[1];
+}
+
+void GameControllerOnline::Restoration::BidBoardRestore() {
+  if (table_.bidCompleteCount >= kSeatCount) return;
+  ClearBids(view_);
+  table_.bidCompleteCount = round_.bidCompleteCount;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    view_.SetBidInfo(table_, seat, round_.points[seat % 2], core::kPointsPerRound);
+    table_.SetCurrentBid(seat, round_.bids[seat]);
+  }
+}
+
+void GameControllerOnline::Restoration::BidderCopy() {
+  table_.biddedPlayerNo = round_.biddedPlayerNo;
+  const bool isNamed = CardUtil::IsSuit(round_.trumpSuit);
+  const int trump = isNamed ? round_.trumpSuit : Values::card7th;
+  table_.trumpType = IsSingleHand(round_) ? Values::NONE : trump;
+}
+
+void GameControllerOnline::Restoration::TrumpRestore() {
+  BidderCopy();
+  table_.is7thCardTrump = round_.is7thCardTrump;
+  if (!round_.is7thCardTrump) return;
+  util::LogDebug("participant trump 7th card trump");
+  Player& bidder = *table_.players[table_.biddedPlayerNo];
+  bidder.is7thCardTrumpSelected = !table_.isTrumpShowed;
+  bidder.ownTrumpType = Values::card7th;
+}
+
+void GameControllerOnline::Restoration::TrumpButtonRestore() {
+  CoveredButton();
+  if (table_.isTrumpShowed && !table_.isSingleHandPlaying) {
+    view_.trumpButton->ShowTrumpImmediate(table_.trumpType);
+  }
+}
+
+// The snapshot names the seventh card's suit before that card is dealt: no peeking at that.
+void GameControllerOnline::Restoration::CoveredButton() {
+  const bool isUndealt = table_.is7thCardTrump && IsBeforeSecondDeal(round_);
+  TrumpButtonView& button = *view_.trumpButton;
+  button.SetType(isUndealt ? Values::card7th : table_.trumpType);
+  button.isPeekable = table_.biddedPlayerNo == table_.GetUserSeat() && !table_.isTrumpShowed;
+  ShowCoveredTrump(view_);
+}
+
+void GameControllerOnline::Restoration::ShowContract() {
+  if (!HasContract(round_)) return;
+  TrumpButtonRestore();
+  controller_.UpdatePoints();
+  ScoreBoards();
+  ShowMarriageMark();
+  const int caller = round_.multiplierCaller;
+  if (!IsSeat(caller)) return;
+  if (table_.scoreFactor == Values::kDoubledFactor) view_.OnParticipantBidDouble(table_, caller);
+  if (table_.scoreFactor == Values::kRedoubledFactor) view_.OnParticipantBidRedouble(table_, caller);
+}
+
+void GameControllerOnline::Restoration::ShowMarriageMark() {
+  if (round_.bidExtraValue == 0 || !CardUtil::IsSuit(table_.trumpType)) return;
+  const int king = CardUtil::RawValue(table_.trumpType, core::kKing);
+  const auto position = std::ranges::find(round_.cards, king) - round_.cards.begin();
+  const int holder = static_cast<int>(position) / Values::CARD_PER_HAND;
+  PanelOf(view_, table_, holder).imgMarriage->object().SetActive(true);
+}
+
+// The questions.
+
+void GameControllerOnline::Restoration::BidRestore() {
+  if (round_.bidCompleteCount == 0 && round_.currentMaxBid < Values::BID_MIN) {
+    util::LogInfo("On BidRoudn Started");
+    StartBiddingOnReconnect(round_.nextPlayer);
+    return BidWait();
+  }
+  StartBidingOnReconnect();
+  util::LogInfo("Updting bid values");
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (round_.bids[seat] != Values::BID_NONE) table_.SetCurrentBid(seat, round_.bids[seat]);
+  }
+  table_.baseBiddingPlayer = round_.baseBidder;
+  table_.currentMaxBiddedPlayerNo = round_.currentMaxBidder;
+  table_.currentMaxBidValue = std::max(round_.currentMaxBid, Values::BID_MIN);
+  table_.bidCompleteCount = static_cast<int>(std::ranges::count(round_.bids, Values::BID_PASS));
+  table_.nextPlayer = round_.nextBidder;
+  UpdateBidViewOnReconnect();
+  table_.IsBiddingPointCompleted() ? controller_.CompleteBidPoints() : BidWait();
+}
+
+void GameControllerOnline::Restoration::StartBidingOnReconnect() {
+  util::LogDebug("Init Bidding");
+  controller_.SetState(State::GS_BIDDING_CALL);
+  table_.ResetValueBeforeBidStart();
+  table_.baseBiddingPlayer = table_.nextPlayer;
+  view_.StopParticipantsArrangingTimer();
+}
+
+void GameControllerOnline::Restoration::StartBiddingOnReconnect(int seat) {
+  util::LogInfo("OnBidRoundStart with seat {}", seat);
+  controller_.StartBiding(seat);
+  controller_.SendProxyBids([] { util::LogDebug("Successfully sent proxy bid data"); });
+}
+
+// Every seat stands at the lowest bid until it speaks, so that bid tells only of the base bidder.
+void GameControllerOnline::Restoration::UpdateBidViewOnReconnect() {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const int bid = table_.GetCurrentBid(seat);
+    util::LogInfo("{} - bid = {}", seat, bid);
+    if (bid != Values::BID_MIN || seat == table_.baseBiddingPlayer) {
+      view_.OnParticipantTookBid(table_, seat, bid);
+    }
+  }
+}
+
+void GameControllerOnline::Restoration::BidWait() {
+  const int waitTime = Config().bidWaitTime;
+  table_.IsUserTurn() ? controller_.WaitForUserBidPoints(TimeLeft(waitTime))
+                      : controller_.ShowAnswerTimer(table_.nextPlayer, waitTime, TimeLeft(waitTime));
+}
+
+void GameControllerOnline::Restoration::SetTrumpWait() {
+  const int bidder = table_.biddedPlayerNo;
+  const int waitTime = Config().setTrumpWaitTime;
+  controller_.SetState(State::GS_BIDDING_CALL);
+  table_.bidCompleteCount = kSeatCount - 1;
+  table_.SetCurrentBid(bidder, table_.bidValue);
+  view_.OnParticipantTookBid(table_, bidder, table_.bidValue);
+  bidder == table_.GetUserSeat() ? controller_.WaitForUserSetTrump()
+                                 : controller_.ShowAnswerTimer(bidder, waitTime, TimeLeft(waitTime));
+}
+
+void GameControllerOnline::Restoration::DoubleWait() {
+  controller_.ManageDoubleOnReconnect(room_, TimeLeft(Config().doubleWaitTime));
+}
+
+void GameControllerOnline::Restoration::RedoubleWait() {
+  controller_.ManageRedoubleOnReconnect(room_, TimeLeft(Config().redoubleWaitTime));
+}
+
+// A redoubled round has no single hand.
+void GameControllerOnline::Restoration::SingleWait() {
+  if (table_.scoreFactor > Values::kDoubledFactor) return AwaitFirstTrick();
+  controller_.ManageSingleHandOnReconnect(room_, TimeLeft(Config().singleHandWaitTime));
+}
+
+// The tricks.
+
+void GameControllerOnline::Restoration::AwaitNextTrick() {
+  table_.trickRoundCount = round_.trickRoundCount;
+  table_.firstPlayingPlayer = table_.nextPlayer = round_.nextPlayer;
+  table_.trickCompleteCount = table_.trumpValue = 0;
+  controller_.isReconnectedNow = false;
+  controller_.SetState(State::GS_WAITING_FOR_TRICK_ROUND_START);
+}
+
+void GameControllerOnline::Restoration::TrickRestore() {
+  if (table_.trickRoundCount == round_.trickRoundCount &&
+      table_.trickCompleteCount == round_.turnCompleteCount) {
+    util::LogInfo("reconnected in same turn");
+  } else {
+    UpdateDeckOnReconect();
+    UpdateMiddleCardsOnReconnect();
+    Cards2();
+  }
+  ResumeTrick();
+}
+
+// A complete trick waits, so that the updates held back by the room client come first.
+void GameControllerOnline::Restoration::ResumeTrick() {
+  table_.trickRoundCount = round_.trickRoundCount;
+  table_.firstPlayingPlayer =
+      TrickOf(round_).empty() ? round_.nextPlayer : TrickOf(round_).front().seat;
+  controller_.isReconnectedNow = false;
+  controller_.SetState(State::GS_WAITING_PARTICIPANT_DECISION);
+  if (!controller_.IsTrickComplete()) return TurnWait();
+  util::LogInfo("turn complete count>=4 winner collecting cards");
+  controller_.crCollectTrick_ = controller_.DelayAction(
+      kPauseBeforeCollecting, [&controller = controller_, highlights = highlightsWinner_] {
+        controller.Compare();
+        if (highlights) controller.uiController->HighlightWinnerSet(*controller.gameData);
+        controller.MoveGainedCardToPlayer();
+      });
+}
+
+// A user whose reveal got through in this very turn must still play a trump.
+void GameControllerOnline::Restoration::TurnWait() {
+  const int timeLeft = TimeLeft(Config().turnWaitTime);
+  table_.nextPlayer = round_.nextPlayer;
+  util::LogInfo("next player = {}, time left = {}", table_.nextPlayer, timeLeft);
+  if (!table_.isTrumpShowed) controller_.unlockAskedAt_ = Values::NONE;
+  controller_.isUserUnlockedTrumpThisTurn =
+      controller_.unlockAskedAt_ == controller_.CardsPlayedInRound();
+  table_.IsUserTurn() ? controller_.WaitForUserTurn(timeLeft) : controller_.ShowTurnTimer(timeLeft);
+}
+
+}  // namespace com::quarnel::cardgames::twentynine::controller
