@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cardgames/twentynine/controller/table_display.h"
+#include "cardgames/twentynine/table_values.h"
 #include "cardgames/views/participant_profile_view.h"
 #include "ui/toast.h"
 
