@@ -1,0 +1,202 @@
+#include "simulate/online/agreement.h"
+
+#include <algorithm>
+
+#include "driver/table_screen.h"
+#include "services/view_util.h"
+#include "simulate/common/screen_check.h"
+
+namespace simulate {
+namespace {
+
+using Table = twentynine::GameDataOnline;
+using Round = Game::GameData;
+using enum core::GameState;
+
+constexpr int kFirstSetSize = 4;
+constexpr int kSingleHand = lobby_server::kSingleHand;
+
+template <class Value>
+void RequireSame(const char* what, const Value& apps, const std::type_identity_t<Value>& servers) {
+  Require(apps == servers, "{} is {} in the app and {} at the server", what, apps, servers);
+}
+
+CardSet CardsOf(const core::CardList& cards) {
+  CardSet set;
+  for (const core::CardPtr& card : cards) set.set(card->rawValue);
+  Require(set.count() == cards.size(), "a card is held twice");
+  return set;
+}
+
+// The place of a state in the course of a round.
+int StageOf(int state) {
+  constexpr std::array kOrder{Round::DISTRIBUTING_CARD_ONE,
+                              Round::WAITING_PARTICIPANT_BID_POINTS,
+                              Round::WAITING_PARTICIPANT_SET_TRUMP,
+                              Round::WAITING_PARTICIPANT_DOUBLE,
+                              Round::WAITING_PARTICIPANT_REDOUBLE,
+                              Round::DISTRIBUTING_CARD_TWO,
+                              Round::WAITING_PARTICIPANT_SINGLE_HAND,
+                              Round::COMPLETE_BIDDING,
+                              Round::WAITING_TURN_COMPLETE,
+                              Round::TRICK_ROUND_COMPLETE,
+                              Round::COMPLETE,
+                              Round::SKIPING_ROUND};
+  const auto stage = std::ranges::find(kOrder, state);
+  return stage == kOrder.end() ? kNone : static_cast<int>(stage - kOrder.begin());
+}
+
+bool HasReached(const Round& round, int state) { return StageOf(round.state) >= StageOf(state); }
+
+void CheckHands(const Table& table, const Round& round) {
+  const int dealt = HasReached(round, Round::DISTRIBUTING_CARD_TWO) ? kHandSize : kFirstSetSize;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    CardSet hand;
+    for (int index = 0; index < dealt; ++index) {
+      const int card = round.cards[seat * kHandSize + index];
+      hand[card] = !round.isCardPlayed[card];
+    }
+    for (const Round::TurnData& turn : round.turnDatas) hand.reset(turn.rawValue);
+    RequireSame("a hand", Describe(CardsOf(table.playerCards[seat])), Describe(hand));
+  }
+}
+
+void CheckTrick(const Table& table, const Round& round) {
+  RequireSame("the trick's size", table.middleCards.size(), round.turnDatas.size());
+  RequireSame("the trick's count", table.trickCompleteCount, round.turnCompleteCount);
+  for (const Round::TurnData& turn : round.turnDatas) {
+    RequireSame("a card of the trick", table.middleCards[turn.serial]->rawValue, turn.rawValue);
+    RequireSame("its value", table.GetPlayedActiveValue(turn.seat), turn.playValue);
+  }
+  for (int card = 1; card <= kDeckSize; ++card) {
+    RequireSame("a card's played mark", table.playedCard[card] != 0, round.isCardPlayed[card]);
+  }
+}
+
+void CheckAuction(const Table& table, const Round& round) {
+  RequireSame("the base bidder", table.baseBiddingPlayer, round.baseBidder);
+  RequireSame("the next bidder", table.nextPlayer, round.nextBidder);
+  RequireSame("the number of passes", table.bidCompleteCount, round.bidCompleteCount);
+  RequireSame("the highest bid", table.currentMaxBidValue,
+              std::max(round.currentMaxBid, kLowestBid));
+  RequireSame("the highest bidder", table.currentMaxBiddedPlayerNo, round.currentMaxBidder);
+}
+
+void CheckTrump(const Table& table, const Round& round) {
+  RequireSame("the trump", table.trumpType, round.trumpSuit);
+  RequireSame("the reveal", table.isTrumpShowed, round.isTrumpShowed);
+  RequireSame("the seventh-card choice", table.is7thCardTrump, round.is7thCardTrump);
+  RequireSame("the multiplier", table.scoreFactor, round.scoreMultiplier);
+  RequireSame("the single hand", table.isSingleHandPlaying ? table.singleHandPlayingPlayer : kNone,
+              round.scoreMultiplier == kSingleHand ? round.multiplierCaller : kNone);
+  for (const core::CardPtr& card : table.playerCards[round.biddedPlayerNo]) {
+    RequireSame("a face-down mark", card->is7thCard,
+                card->rawValue == round.trump7th && !round.isTrumpShowed);
+  }
+}
+
+void CheckRound(const Table& table, const Round& round) {
+  if (round.state != Round::SKIPING_ROUND) {
+    CheckHands(table, round);
+    CheckTrick(table, round);
+  }
+  if (round.state == Round::WAITING_PARTICIPANT_BID_POINTS) CheckAuction(table, round);
+  if (!HasReached(round, Round::WAITING_PARTICIPANT_SET_TRUMP)) return;
+  RequireSame("the bidder", table.biddedPlayerNo, round.biddedPlayerNo);
+  RequireSame("the contract", table.bidValue, round.bidValue);
+  RequireSame("the first side's points", table.topDownPoint, round.points[0]);
+  RequireSame("the second side's points", table.leftRightPoint, round.points[1]);
+  if (HasReached(round, Round::WAITING_PARTICIPANT_DOUBLE)) CheckTrump(table, round);
+}
+
+void RequireText(driver::Driver& app, std::string_view path, const std::string& expected) {
+  Require(app.TextOf(path) == expected, "{} reads '{}', not '{}'", path, app.TextOf(path),
+          expected);
+}
+
+void CheckCardsOnScreen(driver::Driver& app, const Table& table) {
+  const int user = table.GetUserSeat();
+  RequireCardsOnScreen(app, "hand0", CardsOf(table.playerCards[user]));
+  RequireCardsOnScreen(app, {}, CardsOf(table.playerCards[user]) | CardsOf(table.middleCards));
+  for (int view = 0; view < kSeats && !table.middleCards.empty(); ++view) {
+    const int card = table.GetPlayedRawValue((user + view) % kSeats);
+    RequireCardsOnScreen(app, fmt::format("trick{}", view), card ? SetOf({card}) : CardSet());
+  }
+}
+
+void CheckBoardsOnScreen(driver::Driver& app, const Table& table) {
+  const int user = table.GetUserSeat();
+  CheckScoresOnScreen(app, {table.topDownScoreValue, table.leftRightScoreValue}, user);
+  RequireText(app, "ourPoints", std::to_string(table.getCurrentGainPoint(user)));
+  RequireText(app, "theirPoints", std::to_string(table.getCurrentGainPoint(NextSeat(user))));
+  RequireText(app, "bidInfo", controller::BidLabel(table));
+  RequireText(app, "bidder", controller::BidderLabel(table));
+  Require(app.IsShown("trump"), "the trump is not on the table");
+  Require(table.isSingleHandPlaying || app.IsShown("trump/face") >= table.isTrumpShowed,
+          "the revealed trump lies covered");
+}
+
+// Empty when the server does not wait for the user.
+std::string_view QuestionFor(const Table& table, const Room& room) {
+  const Round& round = room.game.gameData;
+  const int user = table.GetUserSeat();
+  const int partner = table.GetPartnerSeat(user);
+  const bool isBiddersSide = SideOf(user) == SideOf(round.biddedPlayerNo);
+  const bool hasBotPartner = room.IsParticipantBot(partner);
+  switch (round.state) {
+    case Round::WAITING_PARTICIPANT_BID_POINTS:
+      return round.nextBidder == user ? "bidPopup" : "";
+    case Round::WAITING_PARTICIPANT_SET_TRUMP:
+      return round.biddedPlayerNo == user ? "trumpPopup" : "";
+    case Round::WAITING_PARTICIPANT_DOUBLE:
+      if (hasBotPartner && table.players[partner]->GiveDouble(table, partner)) return "";
+      return !isBiddersSide && !round.isDoubleComplete[user] ? "doubleDialog" : "";
+    case Round::WAITING_PARTICIPANT_REDOUBLE:
+      if (hasBotPartner && table.players[partner]->giveRedouble(table, partner)) return "";
+      return isBiddersSide && !round.isRedoubleComplete[user] ? "redoubleDialog" : "";
+    case Round::DISTRIBUTING_CARD_TWO:
+    case Round::WAITING_PARTICIPANT_SINGLE_HAND:
+      if (round.scoreMultiplier == lobby_server::kRedouble) return "";
+      return !round.isSinglehandComplete[user] ? "singleHandDialog" : "";
+    case Round::WAITING_TURN_COMPLETE:
+      return round.nextPlayer == user ? "yourTurn" : "";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+void CheckTable(const Table& table, const Room& snapshot) {
+  const Round& round = snapshot.game.gameData;
+  RequireSame("the pot", table.GetPot(), snapshot.pot);
+  RequireSame("the first side's score", table.topDownScoreValue, round.scores[0]);
+  RequireSame("the second side's score", table.leftRightScoreValue, round.scores[1]);
+  if (snapshot.GameState() == Game::STATE_RUNNING && StageOf(round.state) != kNone) {
+    CheckRound(table, round);
+  }
+}
+
+void CheckScreen(Guest& guest) {
+  const Table& table = *guest.table();
+  const core::GameState state = table.GameDataState();
+  const bool isAsking = state >= GS_BIDDING_CALL && state <= GS_WAITING_PARTICIPANT_SINGLE_HAND;
+  const bool isPlaying =
+      state >= GS_WAITING_FOR_TRICK_ROUND_START && state <= GS_WAITING_USER_DECISION;
+  if (!isAsking && !isPlaying) return;
+  CheckCardsOnScreen(guest.app, table);
+  RequireText(guest.app, "pot/amount", ViewUtil::FormatNumber(table.GetPot()));
+  RequireText(guest.app, "userChips", ViewUtil::FormatNumber(guest.profile().CurrentChips()));
+  if (isPlaying) CheckBoardsOnScreen(guest.app, table);
+  Require(driver::IsUsersTurn(guest.app) == (state == GS_WAITING_USER_DECISION),
+          "the turn notice is wrong in state {}", static_cast<int>(state));
+}
+
+void CheckUserIsAsked(Guest& guest, const Room& snapshot) {
+  if (snapshot.GameState() != Game::STATE_RUNNING) return;
+  const auto scope = guest.app.Enter();
+  const std::string_view question = QuestionFor(*guest.table(), snapshot);
+  Require(question.empty() || guest.app.IsShown(question), "{} is not shown", question);
+}
+
+}  // namespace simulate

@@ -1,0 +1,17 @@
+// Compares an app's online table with the server's, and its screen with its table. Each check
+// raises `Failure`.
+#pragma once
+
+#include "simulate/online/guest.h"
+
+namespace simulate {
+
+// The hands, trick, contract, trump, multiplier, points, scores and pot, as far as the snapshot's
+// round has come.
+void CheckTable(const twentynine::GameDataOnline& table, const Room& snapshot);
+// The same things, and the user's chips, once the cards have come to rest.
+void CheckScreen(Guest& guest);
+// If the snapshot awaits the user, the screen asks.
+void CheckUserIsAsked(Guest& guest, const Room& snapshot);
+
+}  // namespace simulate

@@ -1,0 +1,85 @@
+#include "simulate/online/guest.h"
+
+#include "scenes/scenes.h"
+#include "simulate/common/referee.h"
+
+namespace simulate {
+namespace {
+
+// A move made while the link is down is dropped with a warning, and that is no fault.
+bool IsProblem(util::LogLevel level, std::string_view line) {
+  return level == util::LogLevel::Error ||
+         (level == util::LogLevel::Warning && line.find("not connected") == line.npos);
+}
+
+}  // namespace
+
+Guest::Guest(lobby_server::Harness& harness, engine::Runtime::Setup setup)
+    : app(std::move(setup)), line(harness.Attach(app)), harness_(harness) {
+  app.runtime().environment().log().AddHook([this](util::LogLevel level, std::string_view text) {
+    if (IsProblem(level, text) && firstProblem.empty()) firstProblem = text;
+    if (text == "OnReconnected to room") ++restoreCount;
+  });
+  const auto scope = app.Enter();
+  scenes::StartApp(app.runtime());
+}
+
+void Guest::Tap(std::initializer_list<std::string_view> paths) {
+  for (const std::string_view path : paths) {
+    app.WaitFor(path);
+    app.Tap(path);
+  }
+}
+
+void Guest::OpenTablePicker() {
+  Tap({"online", "signIn/guest"});
+  app.WaitFor("tablePicker/search");
+}
+
+void Guest::FindTable() {
+  Tap({"tablePicker/search"});
+  AwaitSeat();
+}
+
+std::string Guest::CreateTable(int usersToStart) {
+  Tap({"private", "signIn/guest", "createOrJoin/create",
+       fmt::format("createTable/players{}", usersToStart), "createTable/okay"});
+  AwaitSeat();
+  return app.TextOf("tableCode/code");
+}
+
+void Guest::JoinTable(const std::string& code) {
+  Tap({"private", "signIn/guest", "createOrJoin/join"});
+  for (const char digit : code) Tap({fmt::format("joinTable/{}", digit)});
+  Tap({"joinTable/okay"});
+}
+
+void Guest::AwaitSeat() {
+  Require(app.RunUntil([this] { return table() != nullptr; }), "the guest got no seat");
+}
+
+controller::GameControllerOnline* Guest::game() {
+  if (!game_ && app.runtime().sceneName() == LoadSceneOnClick::kOnlineScene) {
+    game_ = app.runtime().Find<controller::GameControllerOnline>();
+  }
+  return game_.get();
+}
+
+const twentynine::GameDataOnline* Guest::table() {
+  return game() ? game()->gameData.get() : nullptr;
+}
+
+com::quarnel::multiplayer::MultiPlayerClient& Guest::client() {
+  return *app.runtime().Find<com::quarnel::multiplayer::MultiPlayerClient>();
+}
+
+const PlayerProfile& Guest::profile() {
+  const auto scope = app.Enter();
+  return PlayerProfile::Instance();
+}
+
+const lobby_server::Table* Guest::serverTable() {
+  return harness_.tables().TableOf(profile().UserId());
+}
+
+}  // namespace simulate

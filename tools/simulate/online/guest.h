@@ -1,0 +1,50 @@
+// One whole app on the stand-in server's harness, and the taps that take it from the lobby to a
+// table. The simulation, the scene tests and `screens` all sit down this way.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "cardgames/twentynine/controller/online/game_controller_online.h"
+#include "lobby_server/harness/harness.h"
+#include "multiplayer/player_profile.h"
+
+namespace simulate {
+
+class Guest {
+ public:
+  // Starts the app, at the lobby.
+  Guest(lobby_server::Harness& harness, engine::Runtime::Setup setup = {});
+
+  // Taps each widget once it has come to rest.
+  void Tap(std::initializer_list<std::string_view> paths);
+
+  // Signs in and stops short of the last tap, so that several guests can search together.
+  void OpenTablePicker();
+  void FindTable();
+  // Answers the table's code.
+  std::string CreateTable(int usersToStart);
+  void JoinTable(const std::string& code);
+  void AwaitSeat();
+
+  // Null outside the online scene.
+  controller::GameControllerOnline* game();
+  // Null while the guest has no seat.
+  const twentynine::GameDataOnline* table();
+  com::quarnel::multiplayer::MultiPlayerClient& client();
+  const PlayerProfile& profile();
+  // The server's side; null while it has no seat for the guest.
+  const lobby_server::Table* serverTable();
+
+  // The first line logged above the level of information; the driver may still log as it ends.
+  std::string firstProblem;
+  int restoreCount = 0;  // Successful reconnections.
+  driver::Driver app;
+  lobby_server::Harness::Line& line;
+
+ private:
+  lobby_server::Harness& harness_;
+  util::Ref<controller::GameControllerOnline> game_;
+};
+
+}  // namespace simulate

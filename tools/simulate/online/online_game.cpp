@@ -1,0 +1,230 @@
+#include "simulate/online/online_game.h"
+
+#include <algorithm>
+#include <list>
+
+#include "simulate/common/user.h"
+#include "simulate/online/guest_watcher.h"
+#include "simulate/online/saboteur.h"
+
+namespace simulate {
+namespace {
+
+using enum core::GameState;
+using lobby_server::Message;
+
+constexpr int kFirstGame = GuestWatcher::kFirstGame;
+constexpr std::array kFrameRates{20, 30, 60};
+
+// Seconds.
+constexpr float kLongestLatency = 0.3f;
+constexpr float kLongestPresence = 500;
+constexpr float kLongestAbsence = 60;
+constexpr float kLatestLeave = 600;
+constexpr double kLongestGame = 3600;
+constexpr double kLongestEnding = 420;  // The last outage, and a round of a private table's next.
+
+// Percentages.
+constexpr int kEvenOdds = 50;
+constexpr int kLeavers = 15;
+constexpr int kLeaversAtTheEnd = 30;
+
+// An app, the person at it, and what watches and troubles them.
+struct Seat {
+  Seat(Run& run, lobby_server::Harness& harness, util::Random& random)
+      : guest(harness, {.seed = random.NextBits()}),
+        user(guest.app, random.Range(0, 2) ? User::Temper::Bold : User::Temper::Cautious,
+             random.NextBits()),
+        saboteur(run, guest, random.NextBits()) {}
+
+  Guest guest;
+  User user;
+  Saboteur saboteur;
+  std::optional<GuestWatcher> watcher;
+  // On the game's clock.
+  double awayFrom = 0;
+  double awayUntil = 0;
+  std::optional<double> leavesAt;
+  bool isGone = false;
+};
+
+class OnlineGame {
+ public:
+  explicit OnlineGame(Run& run)
+      : run_(run), random_(run.gameSeed()), harness_(run.gameSeed()), ledger_(harness_.server()) {}
+
+  void Play() {
+    ChooseSettings();
+    for (int user = 0; user < run_.options().users; ++user) AddSeat();
+    isPrivate_ ? MeetAtPrivateTable() : MeetAtPublicTable();
+    for (Seat& seat : seats_) Watch(seat);
+    harness_.onMessage = [this](Message& message) { Meet(message); };
+
+    PlayUntil([this] { return ledger_.IsOver(kFirstGame); }, kLongestGame);
+    for (Seat& seat : seats_) {
+      seat.leavesAt = Chance(kLeaversAtTheEnd) ? std::optional(time_) : std::nullopt;
+      seat.saboteur.Retire();
+    }
+    PlayUntil([this] { return std::ranges::all_of(seats_, HasFinished); }, kLongestEnding);
+    for (Seat& seat : seats_) {
+      if (!seat.isGone) CheckEnd(seat);
+    }
+    Report();
+  }
+
+ private:
+  bool Chance(int percent) { return random_.Range(0, 100) < percent; }
+
+  void ChooseSettings() {
+    lobby_server::Settings& settings = harness_.settings();
+    settings.config.isBetBotChips = Chance(kEvenOdds);
+    settings.config.isBotTakeWinningChips = Chance(kEvenOdds);
+    settings.isBidForAFKUser = Chance(kEvenOdds);
+  }
+
+  void AddSeat() {
+    Guest& guest = seats_.emplace_back(run_, harness_, random_).guest;
+    guest.app.frameTime = frameTime_;
+    guest.line.maxLatency = random_.Between(0, kLongestLatency);
+    if (Chance(kEvenOdds)) guest.app.googleAds.loads = driver::FakeAdNetwork::Loads::Succeed;
+  }
+
+  void MeetAtPublicTable() {
+    for (Seat& seat : seats_) seat.guest.OpenTablePicker();
+    for (Seat& seat : seats_) seat.guest.FindTable();
+  }
+
+  void MeetAtPrivateTable() {
+    const std::string code = seats_.front().guest.CreateTable(run_.options().users);
+    for (Seat& seat : seats_) {
+      if (seat.guest.table()) continue;
+      seat.guest.JoinTable(code);
+      seat.guest.AwaitSeat();
+    }
+  }
+
+  void Watch(Seat& seat) {
+    seat.watcher.emplace(run_, seat.guest, ledger_);
+    seat.watcher->Observe(harness_.server().now());
+    PlanAbsence(seat);
+    if (seats_.size() > 1 && Chance(kLeavers)) seat.leavesAt = random_.Between(0, kLatestLeave);
+  }
+
+  void PlanAbsence(Seat& seat) {
+    seat.awayFrom = time_ + random_.Between(0, kLongestPresence);
+    seat.awayUntil = seat.awayFrom + random_.Between(0, kLongestAbsence);
+  }
+
+  void Meet(Message& message) {
+    if (message.kind == Message::Kind::Request) Tally(message.event);
+    for (Seat& seat : seats_) {
+      const bool isTroubled = run_.options().hasFaults && !seat.isGone;
+      if (isTroubled && message.app == &seat.guest.app) seat.saboteur.Meet(message);
+    }
+  }
+
+  void Tally(const std::string& request) {
+    if (request == "sendRoomMessageRequest") run_.Count("chat messages");
+    if (request == "getParticipantProfileRequest") run_.Count("profiles opened");
+  }
+
+  // A table that all have left has no end to wait for.
+  void PlayUntil(const std::function<bool()>& isDone, double limit) {
+    const double deadline = time_ + limit;
+    while (!isDone() && !std::ranges::all_of(seats_, &Seat::isGone)) {
+      Require(time_ < deadline, "the game is stuck: {}", DescribeStates());
+      for (Seat& seat : seats_) Act(seat);
+      harness_.Step(frameTime_);
+      time_ += frameTime_;
+      run_.AddGameTime(frameTime_);
+      for (Seat& seat : seats_) Observe(seat);
+    }
+  }
+
+  std::string DescribeStates() {
+    std::string states = "the apps are in states";
+    for (Seat& seat : seats_) {
+      const auto* table = seat.guest.table();
+      states += table ? fmt::format(" {}", static_cast<int>(table->GameDataState())) : " -";
+    }
+    return states;
+  }
+
+  void Act(Seat& seat) {
+    if (seat.isGone) return;
+    if (run_.options().hasFaults) seat.saboteur.Step(frameTime_);
+    if (time_ >= seat.awayUntil) PlanAbsence(seat);
+    if (seat.leavesAt && time_ >= *seat.leavesAt) seat.user.Leave();
+    if (time_ < seat.awayFrom || seat.user.IsTapping()) seat.user.Step(frameTime_);
+  }
+
+  void Observe(Seat& seat) {
+    Guest& guest = seat.guest;
+    if (seat.isGone) return;
+    Require(guest.firstProblem.empty(), "an app logged: {}", guest.firstProblem);
+    if (!guest.table()) return SeeOff(seat);
+    Require(run_.options().hasFaults || guest.restoreCount == 0,
+            "an app went out of sync on a healthy link");
+    seat.watcher->Observe(harness_.server().now());
+  }
+
+  // The lobby takes the profile's mark of a lost seat at once, so the server is asked instead.
+  void SeeOff(Seat& seat) {
+    Guest& guest = seat.guest;
+    seat.isGone = true;
+    if (seat.user.IsLeaving()) return run_.Count("users who left");
+    if (guest.client().IsKickedOutOfRoom) return run_.Count("users removed for being away");
+    Require(run_.options().hasFaults && !guest.serverTable(), "an app gave up its seat");
+    run_.Count("users whose seat was gone after an outage");
+  }
+
+  static bool HasFinished(Seat& seat) {
+    if (seat.isGone) return true;
+    if (!seat.watcher->HasLeftFirstGame() || seat.user.IsLeaving()) return false;
+    const core::GameState state = seat.guest.table()->GameDataState();
+    if (state == GS_GAME_OVER) return seat.guest.app.IsShown("playAgain");
+    return state >= GS_BIDDING_CALL && state != WAIT_FOR_TRICK_ROUNDS_START &&
+           state < GS_WAITING_FOR_NEW_ROUND && !seat.guest.line.IsCut();
+  }
+
+  void CheckEnd(Seat& seat) {
+    const PlayerProfile& profile = seat.guest.profile();
+    const std::int64_t chips = harness_.accounts().Get(profile.UserId()).chips;
+    Require(profile.CurrentChips() == chips, "the app ends with {} chips and the server with {}",
+            profile.CurrentChips(), chips);
+    const int tricks = ledger_.TrickCount(kFirstGame);
+    Require(run_.options().hasFaults || seat.watcher->tricksChecked() == tricks,
+            "an app showed {} of {} tricks", seat.watcher->tricksChecked(), tricks);
+  }
+
+  // The watcher has found the app's values equal to the server's, wherever the app had any.
+  void Report() {
+    int index = 0;
+    for (RoundRecord round : ledger_.RoundsOf(kFirstGame)) {
+      if (!seats_.front().watcher->HasScored(index++)) {
+        round.finalBid.reset();
+        round.points.reset();
+      }
+      run_.AddRound(std::move(round));
+    }
+    run_.Count(isPrivate_ ? "games at a private table" : "games at a public table");
+    if (ledger_.IsOver(kFirstGame) && ledger_.ResultOf(kFirstGame).isForfeit) {
+      run_.Count("games won by forfeit");
+    }
+  }
+
+  Run& run_;
+  util::Random random_;
+  const bool isPrivate_ = Chance(kEvenOdds);
+  const double frameTime_ = 1.0 / kFrameRates[random_.Range(0, kFrameRates.size())];
+  lobby_server::Harness harness_;
+  Ledger ledger_;
+  std::list<Seat> seats_;
+  double time_ = 0;  // Since all have sat down.
+};
+
+}  // namespace
+
+void PlayOnlineGame(Run& run) { OnlineGame(run).Play(); }
+
+}  // namespace simulate
