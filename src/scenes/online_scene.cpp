@@ -68,7 +68,8 @@ View& AddViewController(Object& scene, const OnlineTable& table) {
 }
 
 void BindView(const OnlineTable& table, View& view) {
-  for (engine::Button* close : table.menu.closeButtons) BindTo(close, view, &View::OnClickCloseMenu);
+  for (engine::Button* close : table.menu.closeButtons)
+    BindTo(close, view, &View::OnClickCloseMenu);
   BindTo(table.menu.dimButton, view, &View::OnClickDim);
   BindTo(table.shareCodeButton, view, &View::OnClickSharePrivateTableCode);
   BindTo(table.codeBackButton, view, &View::OnClickBackInPrivateTableInfo);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "simulate/offline/offline_game.h"
+#include "simulate/online/online_game.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ struct Mode {
 
 const std::map<std::string, Mode> kModes{
     {"offline", {simulate::PlayOfflineGame, 1}},
+    {"online", {simulate::PlayOnlineGame, simulate::kSeats}},
 };
 
 }  // namespace

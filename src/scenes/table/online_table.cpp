@@ -216,6 +216,8 @@ void AddWaitingScreens(Object& canvas, OnlineTable& table) {
       AddWaitingPanel(canvas, "quickSearch", "Looking for another table…").parent();
   table.searching = AddWaitingScreen(canvas, "searching", "Looking for a table…");
   table.reconnecting = AddWaitingScreen(canvas, "reconnecting", "Reconnecting…");
+  table.stayOfflineButton = &AddButton(*table.reconnecting.overlay, "stayOffline",
+                                       At(kCentre, {0, -320}, {360, 104}), "Stay Offline");
   ui::DialogView& error = AddDialog(canvas, "joinError", {.title = "Unable to Join"});
   table.joinGameErrorPopup = &error.object();
   table.joinRoomErrorText = error.txtMessage;

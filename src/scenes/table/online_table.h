@@ -42,8 +42,9 @@ struct OnlineTable : Table {
   ui::UIAnimator* animAFKView = nullptr;             // "away"
   engine::Button* afkButton = nullptr;               // "away/imBack"
 
-  WaitingScreen searching;     // "searching" and "searchingExit"
-  WaitingScreen reconnecting;  // "reconnecting" and "reconnectingExit"
+  WaitingScreen searching;                      // "searching" and "searchingExit"
+  WaitingScreen reconnecting;                   // "reconnecting" and "reconnectingExit"
+  engine::Button* stayOfflineButton = nullptr;  // "reconnecting/stayOffline"
   Object* quickSearchDialogObject = nullptr;
   Object* joinGameErrorPopup = nullptr;  // "joinError"
   engine::Text* joinRoomErrorText = nullptr;

@@ -5,13 +5,6 @@
 namespace simulate {
 namespace {
 
-void RequireCards(driver::Driver& app, const std::string& place, const CardSet& expected) {
-  CardSet seen;
-  for (const driver::SeenCard& card : driver::SeeCards(app, place)) seen.set(card.card);
-  Require(seen == expected, "the screen shows [{}] at '{}', not [{}]", Describe(seen), place,
-          Describe(expected));
-}
-
 void RequireNumber(driver::Driver& app, std::string_view path, int expected) {
   Require(app.TextOf(path) == std::to_string(expected), "{} reads '{}', not {}", path,
           app.TextOf(path), expected);
@@ -28,20 +21,28 @@ void CheckOfferedCards(driver::Driver& app, const PlayReferee& play) {
 
 }  // namespace
 
+void RequireCardsOnScreen(driver::Driver& app, const std::string& place, const CardSet& expected) {
+  CardSet seen;
+  for (const driver::SeenCard& card : driver::SeeCards(app, place)) seen.set(card.card);
+  Require(seen == expected, "the screen shows [{}] at '{}', not [{}]", Describe(seen), place,
+          Describe(expected));
+}
+
 void CheckHandOnScreen(driver::Driver& app, const CardSet& hand) {
-  RequireCards(app, "hand0", hand);
-  RequireCards(app, {}, hand);
+  RequireCardsOnScreen(app, "hand0", hand);
+  RequireCardsOnScreen(app, {}, hand);
 }
 
 void CheckTurnOnScreen(driver::Driver& app, const PlayReferee& play, int userSeat) {
   Require(play.turn() == userSeat, "the user is asked to play in seat {}'s turn", play.turn());
   CardSet all = play.hand(userSeat);
-  RequireCards(app, "hand0", all);
+  RequireCardsOnScreen(app, "hand0", all);
   for (const auto& [seat, card] : play.trick()) {
-    RequireCards(app, fmt::format("trick{}", (seat - userSeat + kSeats) % kSeats), SetOf({card}));
+    RequireCardsOnScreen(app, fmt::format("trick{}", (seat - userSeat + kSeats) % kSeats),
+                         SetOf({card}));
     all.set(card);
   }
-  RequireCards(app, {}, all);
+  RequireCardsOnScreen(app, {}, all);
   CheckOfferedCards(app, play);
 
   RequireNumber(app, "ourPoints", play.points()[SideOf(userSeat)]);

@@ -26,6 +26,10 @@ struct Question {
 const Question kMenuPages[] = {
     {"exitDialog", {{"negative", 1}}},
     {"settingsPage", {{"close", 1}}},
+    {"chatPage", {{"text", 2}, {"emojis", 1}, {"emoji", 2}, {"close", 1}}},
+    {"roomInfoPage", {{"close", 1}}},
+    {"profile", {{"close", 1}}},
+    {"away", {{"imBack", 1}}},
 };
 
 // The cautious answer comes first. The weights keep games long enough to reach every kind of round.
@@ -41,6 +45,8 @@ const Question kQuestions[] = {
 
 constexpr std::array<std::string_view, 6> kIdleButtons{
     "trump", "trump", "peek", "marriageAlert/positive", "navigation", "settings"};
+constexpr std::array<std::string_view, 5> kOnlineButtons{"chat", "chat", "roomInfo", "seat1/player",
+                                                         "seat2/player"};
 
 // Seconds between two looks at the screen.
 constexpr float kShortestWait = 0.05f;
@@ -52,6 +58,7 @@ constexpr int kDaydreams = 4;
 constexpr int kFidgets = 15;
 constexpr int kBackKeys = 10;
 constexpr int kIdleButtonTaps = 50;
+constexpr int kOnlineButtonTaps = 15;
 constexpr int kDoubleTaps = 20;
 constexpr int kCautiousAnswers = 95;
 constexpr int kSkips = 4;
@@ -108,11 +115,19 @@ bool User::HasSomethingToDo() {
 
 void User::Act() {
   if (auto* ad = ShowingAd()) return Chance(kFailingAds) ? ad->FailToShow() : ad->Close();
+  if (app_.IsShown("reconnecting")) return;
+  if (isLeaving_) return MakeForExit();
   if (Chance(kFidgets)) return Fidget();
   if (AnswerQuestion()) return;
   if (Chance(kSkips)) Tap("skip");
   if (!driver::IsUsersTurn(app_)) return;
   Chance(kAsksForTrump) ? Tap("trump") : PlayCard();
+}
+
+void User::MakeForExit() {
+  if (app_.IsShown("exitDialog")) return Tap("exitDialog/positive");
+  if (app_.IsShown("profile")) return Tap("profile/close");
+  pending_.push_back(engine::KeyPress{engine::Key::Back});
 }
 
 bool User::AnswerQuestion() {
@@ -140,6 +155,7 @@ void User::PlayCard() {
 
 void User::Fidget() {
   if (Chance(kBackKeys)) return pending_.push_back(engine::KeyPress{engine::Key::Back});
+  if (app_.IsShown("chat") && Chance(kOnlineButtonTaps)) return Tap(AnyOf(kOnlineButtons));
   if (Chance(kIdleButtonTaps)) return Tap(AnyOf(kIdleButtons));
   const std::vector<SeenCard> cards = driver::SeeHand(app_);
   if (!cards.empty()) TapAt(AnyOf(cards).pixel);

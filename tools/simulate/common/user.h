@@ -22,6 +22,9 @@ class User {
   // Call before each frame of the app.
   void Step(double elapsed);
   bool IsTapping() const { return !pending_.empty(); }
+  // From now on the user only makes for the exit.
+  void Leave() { isLeaving_ = true; }
+  bool IsLeaving() const { return isLeaving_; }
   // The name of the game's popup that waits for an answer; empty for none.
   std::string_view OpenQuestion();
   // Whether the game waits for the user: with a question, for a card, or behind an ad.
@@ -36,6 +39,7 @@ class User {
 
   driver::FakeAdNetwork::FakeAd* ShowingAd() const;
   void Act();
+  void MakeForExit();
   bool AnswerQuestion();
   void PlayCard();
   void Fidget();
@@ -48,6 +52,7 @@ class User {
   util::Random random_;
   std::deque<engine::InputEvent> pending_;  // One for each frame.
   double wait_ = 0;
+  bool isLeaving_ = false;
 };
 
 }  // namespace simulate

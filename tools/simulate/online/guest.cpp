@@ -43,7 +43,7 @@ void Guest::FindTable() {
 
 std::string Guest::CreateTable(int usersToStart) {
   Tap({"private", "signIn/guest", "createOrJoin/create",
-       fmt::format("createTable/players{}", usersToStart), "createTable/okay"});
+       fmt::format("createTable/players/{}", usersToStart), "createTable/okay"});
   AwaitSeat();
   return app.TextOf("tableCode/code");
 }

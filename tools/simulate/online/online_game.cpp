@@ -21,6 +21,7 @@ constexpr float kLongestLatency = 0.3f;
 constexpr float kLongestPresence = 500;
 constexpr float kLongestAbsence = 60;
 constexpr float kLatestLeave = 600;
+constexpr float kLatestLeaveAtTheEnd = 12;
 constexpr double kLongestGame = 3600;
 constexpr double kLongestEnding = 420;  // The last outage, and a round of a private table's next.
 
@@ -62,7 +63,9 @@ class OnlineGame {
 
     PlayUntil([this] { return ledger_.IsOver(kFirstGame); }, kLongestGame);
     for (Seat& seat : seats_) {
-      seat.leavesAt = Chance(kLeaversAtTheEnd) ? std::optional(time_) : std::nullopt;
+      seat.leavesAt.reset();
+      if (Chance(kLeaversAtTheEnd))
+        seat.leavesAt = time_ + random_.Between(0, kLatestLeaveAtTheEnd);
       seat.saboteur.Retire();
     }
     PlayUntil([this] { return std::ranges::all_of(seats_, HasFinished); }, kLongestEnding);

@@ -103,7 +103,8 @@ void Controller::ReconnectToRoom() {
 
 void Controller::OnReconnectRefused(const ResponseError& error) {
   if (error.code == ResponseError::kNoRoom) {
-    PlayerProfile::Instance().SetIsKickedOutOfRoom(std::exchange(mpClient->IsKickedOutOfRoom, false));
+    PlayerProfile::Instance().SetIsKickedOutOfRoom(
+        std::exchange(mpClient->IsKickedOutOfRoom, false));
   } else {
     util::LogError("{}", error.ToString());
   }

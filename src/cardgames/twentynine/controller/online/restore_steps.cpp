@@ -316,7 +316,8 @@ void GameControllerOnline::Restoration::ShowContract() {
   const int caller = round_.multiplierCaller;
   if (!IsSeat(caller)) return;
   if (table_.scoreFactor == Values::kDoubledFactor) view_.OnParticipantBidDouble(table_, caller);
-  if (table_.scoreFactor == Values::kRedoubledFactor) view_.OnParticipantBidRedouble(table_, caller);
+  if (table_.scoreFactor == Values::kRedoubledFactor)
+    view_.OnParticipantBidRedouble(table_, caller);
 }
 
 void GameControllerOnline::Restoration::ShowMarriageMark() {
@@ -376,8 +377,9 @@ void GameControllerOnline::Restoration::UpdateBidViewOnReconnect() {
 
 void GameControllerOnline::Restoration::BidWait() {
   const int waitTime = Config().bidWaitTime;
-  table_.IsUserTurn() ? controller_.WaitForUserBidPoints(TimeLeft(waitTime))
-                      : controller_.ShowAnswerTimer(table_.nextPlayer, waitTime, TimeLeft(waitTime));
+  table_.IsUserTurn()
+      ? controller_.WaitForUserBidPoints(TimeLeft(waitTime))
+      : controller_.ShowAnswerTimer(table_.nextPlayer, waitTime, TimeLeft(waitTime));
 }
 
 void GameControllerOnline::Restoration::SetTrumpWait() {
@@ -387,8 +389,9 @@ void GameControllerOnline::Restoration::SetTrumpWait() {
   table_.bidCompleteCount = kSeatCount - 1;
   table_.SetCurrentBid(bidder, table_.bidValue);
   view_.OnParticipantTookBid(table_, bidder, table_.bidValue);
-  bidder == table_.GetUserSeat() ? controller_.WaitForUserSetTrump()
-                                 : controller_.ShowAnswerTimer(bidder, waitTime, TimeLeft(waitTime));
+  bidder == table_.GetUserSeat()
+      ? controller_.WaitForUserSetTrump()
+      : controller_.ShowAnswerTimer(bidder, waitTime, TimeLeft(waitTime));
 }
 
 void GameControllerOnline::Restoration::DoubleWait() {

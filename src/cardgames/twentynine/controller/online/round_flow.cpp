@@ -281,6 +281,7 @@ void Controller::UpdatePoints() {
 
 void Controller::InvalidDistribution(int /*code*/, const std::string& reason) {
   if (!IsFollowing()) return;
+  SetState(State::GS_CARD_DISTRIBUTING);
   StopAllSteps();
   uiController->StopParticipantsArrangingTimer();
   uiController->ResetViewsAfterInvalidDist();

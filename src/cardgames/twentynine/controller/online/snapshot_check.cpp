@@ -105,11 +105,11 @@ std::vector<int> DealtCards(const RoundData& round, int seat, int count) {
 }
 
 bool HasContract(const RoundData& round) {
-  return IsIn(round, {RoundData::WAITING_PARTICIPANT_DOUBLE, RoundData::WAITING_PARTICIPANT_REDOUBLE,
-                      RoundData::DISTRIBUTING_CARD_TWO, RoundData::WAITING_PARTICIPANT_SINGLE_HAND,
-                      RoundData::COMPLETE_BIDDING, RoundData::WAITING_TURN_COMPLETE,
-                      RoundData::TRICK_ROUND_COMPLETE, RoundData::SKIPING_ROUND,
-                      RoundData::COMPLETE});
+  return IsIn(round,
+              {RoundData::WAITING_PARTICIPANT_DOUBLE, RoundData::WAITING_PARTICIPANT_REDOUBLE,
+               RoundData::DISTRIBUTING_CARD_TWO, RoundData::WAITING_PARTICIPANT_SINGLE_HAND,
+               RoundData::COMPLETE_BIDDING, RoundData::WAITING_TURN_COMPLETE,
+               RoundData::TRICK_ROUND_COMPLETE, RoundData::SKIPING_ROUND, RoundData::COMPLETE});
 }
 
 bool IsBeforeSecondDeal(const RoundData& round) {

@@ -81,7 +81,8 @@ bool Controller::IsTrickComplete() const {
 void Controller::OnTurnCompleted(int seat, int rawValue, int trickRound) {
   if (!IsFollowing() || IsRoundOver() || !Accept(IsSeat(seat))) return;
   GameDataOnline& table = *gameData;
-  const int awaitedTrick = table.isNewTrickRoundStarted ? table.newTrickRound : table.trickRoundCount;
+  const int awaitedTrick =
+      table.isNewTrickRoundStarted ? table.newTrickRound : table.trickRoundCount;
   if (!Accept(trickRound == awaitedTrick || trickRound == kAnyTrick)) return;
   if (table.isNewTrickRoundStarted) {
     table.hasAdvancedData[seat] = true;

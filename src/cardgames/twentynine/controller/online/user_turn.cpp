@@ -175,8 +175,8 @@ bool Controller::SimulateRestOfTrick(std::vector<TurnData>& turns, bool marksRev
     const bool wasShown = clone.isTrumpShowed;
     if (!simulator.NextTrick()) return false;
     TurnData& turn = turns.emplace_back(simulator.LastTurn());
-    const bool isFruitless = clone.isTrumpShowed && !wasShown &&
-                             CardUtil::GetCardSuit(turn.rawValue) != clone.trumpType;
+    const bool isFruitless =
+        clone.isTrumpShowed && !wasShown && CardUtil::GetCardSuit(turn.rawValue) != clone.trumpType;
     if (marksReveal && isFruitless) turn.playValue -= kFruitlessRevealMark;
   }
   return true;
