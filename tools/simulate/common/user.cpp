@@ -157,6 +157,7 @@ void User::Fidget() {
   if (Chance(kBackKeys)) return pending_.push_back(engine::KeyPress{engine::Key::Back});
   if (app_.IsShown("chat") && Chance(kOnlineButtonTaps)) return Tap(AnyOf(kOnlineButtons));
   if (Chance(kIdleButtonTaps)) return Tap(AnyOf(kIdleButtons));
+  if (app_.IsShown("exitDialog")) return;  // A card may be passing behind its "Yes".
   const std::vector<SeenCard> cards = driver::SeeHand(app_);
   if (!cards.empty()) TapAt(AnyOf(cards).pixel);
 }

@@ -52,12 +52,15 @@ struct App {
   App(engine::Runtime::Setup setup, User::Temper temper, std::uint64_t userSeed)
       : driver(std::move(setup)), user(driver, temper, userSeed) {}
 
-  const twentynine::GameDataOffline& table() const { return *game->gameData; }
+  const twentynine::GameDataOffline& table() const {
+    Require(game && game->gameData, "the app is not at the offline table");
+    return *game->gameData;
+  }
 
   std::string firstError;  // Ahead of the driver, which may still log as it ends.
   driver::SoleDriver driver;
   User user;
-  controller::GameController* game = nullptr;
+  util::Ref<controller::GameController> game;
   int adsSeen = 0;
 };
 
@@ -95,7 +98,6 @@ class OfflineGame {
     });
     driver.Step();
     app_->game = driver.runtime().Find<controller::GameController>();
-    Require(app_->game != nullptr, "the offline scene has no controller");
   }
 
   // The record decides how well the opponents play.
