@@ -28,7 +28,8 @@ void AdoptProfile(const auth::AuthResult& result);
 void ForgetAccount();
 
 // Reports the chips of one rewarded ad, or as many of them as are pending and not already on their
-// way. They stay pending until the server confirms them.
+// way. They stay pending until the server confirms them. A report carries no id, so a lost reply
+// looks like a lost request; the doubt is settled in the user's favour, and the report repeated.
 void ReportAdChips(util::LogLevel failureLevel);
 
 // "You are 21st".

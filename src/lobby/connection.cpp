@@ -8,8 +8,6 @@ namespace {
 
 namespace requests = lobby::requests;
 using com::quarnel::multiplayer::MultiPlayerClient;
-using engine::ConnectionEvent;
-using engine::ConnectionInfo;
 
 const std::string& ActiveAddress() { return GameConfig::Instance().ActiveServerURL(); }
 
@@ -35,18 +33,17 @@ void LobbyController::Subscribe(engine::Socket& socket) {
 }
 
 void LobbyController::SubscribeForSocketSystemEvents(engine::Socket& socket) {
-  socket.On(ConnectionEvent::Connect, *this, [this](const ConnectionInfo&) { OnConnect(); });
-  socket.On(ConnectionEvent::Reconnect, *this, [this](const ConnectionInfo&) { OnReconnect(); });
-  socket.On(ConnectionEvent::ConnectError, *this,
-            [this](const ConnectionInfo& info) { OnConnectionError(info.error); });
-  socket.On(ConnectionEvent::ReconnectError, *this,
-            [](const ConnectionInfo& info) { util::LogInfo("OnReconnectError: {}", info.error); });
-  // The lobby has nothing to do on these, but no earlier subscriber may hear them either.
-  for (const auto event : {ConnectionEvent::ConnectTimeout, ConnectionEvent::ReconnectAttempt,
-                           ConnectionEvent::ReconnectFailed, ConnectionEvent::Disconnect,
-                           ConnectionEvent::Reconnecting}) {
-    socket.On(event, *this, nullptr);
-  }
+  using Event = engine::ConnectionEvent;
+  using Info = const engine::ConnectionInfo&;
+  socket.On(Event::Connect, *this, [this](Info) { OnConnect(); });
+  socket.On(Event::ConnectTimeout, *this, [this](Info) { OnConnectionTimeout(); });
+  socket.On(Event::ReconnectAttempt, *this, [this](Info) { OnReconnectAttempt(); });
+  socket.On(Event::ReconnectFailed, *this, [this](Info) { OnReconnectFailed(); });
+  socket.On(Event::Disconnect, *this, [this](Info) { OnDisconnect(); });
+  socket.On(Event::Reconnect, *this, [this](Info info) { OnReconnect(info.attempt); });
+  socket.On(Event::Reconnecting, *this, [this](Info info) { OnReconnecting(info.attempt); });
+  socket.On(Event::ConnectError, *this, [this](Info info) { OnConnectionError(info.error); });
+  socket.On(Event::ReconnectError, *this, [](Info info) { OnReconnectError(info.error); });
 }
 
 void LobbyController::SubscrbeForGameServerEvents(engine::Socket& socket) {
@@ -72,7 +69,7 @@ bool LobbyController::ListenAgain() {
   Subscribe(socket);
   if (!socket.IsConnected()) return false;
   OnConnect();
-  OnReconnect();
+  OnReconnect(/*count=*/0);
   return !AreSettingsLoaded();
 }
 
@@ -104,8 +101,12 @@ void LobbyController::OnConnectionError(const std::string& cause) {
   OpenPopup(*connectionErrorPopup);
 }
 
+void LobbyController::OnReconnectError(const std::string& cause) {
+  util::LogInfo("OnReconnectError: {}", cause);
+}
+
 // It always follows `OnConnect`.
-void LobbyController::OnReconnect() {
+void LobbyController::OnReconnect(int /*count*/) {
   isCatchBackButton_ = true;
   reconnectingPanel->SetActive(!AreSettingsLoaded());
   if (!AreSettingsLoaded()) {
@@ -150,13 +151,20 @@ void LobbyController::OnRecievePushMessage(const std::string& message) {
 void LobbyController::GetServerConfig(util::Action onComplete) {
   awaitingSettings_.push_back(std::move(onComplete));
   if (awaitingSettings_.size() > 1) return;
-  requests::SendRequest(requests::GetServerConfigRequest(),
-                        Guard([this](const auto& result) { OnServerConfig(*result.serverConfig); }),
-                        Guard([this](const ResponseError& error) {
-                          util::LogError("{} : {}", error.message, error.code);
-                          awaitingSettings_.clear();
-                          reconnectingPanel->SetActive(false);
-                        }));
+  requests::GetServerConfigRequest().Send(
+      *requests::ActiveSocket(),
+      Guard([this](const std::string& reply) { OnServerConfigReply(reply); }));
+}
+
+void LobbyController::OnServerConfigReply(const std::string& reply) {
+  util::LogDebug("{}", requests::StripBrackets(reply));
+  requests::HandleReply<requests::GetServerConfigRequest::Result>(
+      reply, [this](const auto& result) { OnServerConfig(*result.serverConfig); },
+      [this](const ResponseError& error) {
+        util::LogError("{} : {}", error.message, error.code);
+        awaitingSettings_.clear();
+        reconnectingPanel->SetActive(false);
+      });
 }
 
 void LobbyController::OnServerConfig(const ServerConfig& settings) {

@@ -132,6 +132,7 @@ void LeaderboardView::UpdateLeaderboard(const std::vector<LeaderboardEntry>& ent
     row.imgBorderTop->color = look_->entryBorder;
   }
   while (RowCount() > count) RemoveRow(RowCount() - 1);
+  emptyNotice->SetActive(entries.empty());
   topEntriesScrollRect->SetVerticalPosition(1);
 }
 

@@ -129,6 +129,7 @@ class LeaderboardView : public DynamicListView {
   engine::ScrollView* topEntriesScrollRect = nullptr;  // Fills its parent, but for the prizes.
   engine::Text* txtTime = nullptr;
   engine::Object* goLoading = nullptr;
+  engine::Object* emptyNotice = nullptr;  // Shown in place of rows.
   std::string unranked = "Unranked";
 
   std::array<engine::Image*, 4> imgRightPanelBorders{};

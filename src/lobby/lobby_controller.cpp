@@ -125,7 +125,11 @@ void LobbyController::Update() {
   util::Invoke(std::exchange(dispatchOnMainThreadAction_, nullptr));
 }
 
-void LobbyController::OnClickBackButton() { IsMenuOpen() ? HideUIView() : runtime().Quit(); }
+// Whoever presses back on a popup wants to leave the popup, not the app.
+void LobbyController::OnClickBackButton() {
+  if (IsMenuOpen()) return HideUIView();
+  if (!FrontPopup() && !reconnectingPanel->IsActive()) runtime().Quit();
+}
 
 void LobbyController::OnDestroy() {
   if (!adManager_) return;  // It never started.

@@ -181,11 +181,19 @@ class LobbyController : public engine::Component {
   void SwitchAddress(const std::string& address);
   void OnConnect();
   void OnConnectionError(const std::string& cause);
-  void OnReconnect();
+  void OnReconnect(int count);
+  static void OnReconnectError(const std::string& cause);
+  // The lobby has nothing to do on these, but no earlier subscriber may hear them either.
+  void OnConnectionTimeout() {}
+  void OnReconnectAttempt() {}
+  void OnReconnectFailed() {}
+  void OnDisconnect() {}
+  void OnReconnecting(int /*count*/) {}
   void ResumeSession(bool isSigningIn);
   void ReconnectWithoutRoom(util::Action onReply);
   void OnRecievePushMessage(const std::string& message);
   void GetServerConfig(util::Action onComplete);
+  void OnServerConfigReply(const std::string& reply);
   void OnServerConfig(const ServerConfig& settings);
   void CloseFeaturesAsServerSays();
   void ShowForceUpdateView();
@@ -242,6 +250,8 @@ class LobbyController : public engine::Component {
 
   // profile.cpp
   void UpdatePlayerProfile();
+  void MoveUserPorfileView(engine::Vec2 position);
+  void SlideProfileOut();
   void ShowUserPicture();
   void ShowPicture(const engine::Sprite& picture);
   void Rename(const std::string& name);
@@ -250,6 +260,7 @@ class LobbyController : public engine::Component {
   void OnClickCloseAvatarSelect();
 
   // menus.cpp
+  void MoveSettingsView(engine::Vec2 position) { settingsView->SetAnchoredPosition(position); }
   void OpenStorePage();
   engine::Routine WaitUntilRewardAdClose();
   void RewardUser();
@@ -274,8 +285,10 @@ class LobbyController : public engine::Component {
   void HidePopup(engine::Object& popup);
   void Grow(engine::Object& view, float fromScale, float delay = 0);
   void Shrink(engine::Object& view);
-  void SlideIn(engine::Object& panel, float time);
-  void SlideOut(engine::Object& panel, engine::Vec2 hiddenPosition, float time);
+  using MovePanel = void (LobbyController::*)(engine::Vec2 position);
+  void SlideIn(engine::Object& panel, MovePanel move, float time);
+  void SlideOut(engine::Object& panel, MovePanel move, engine::Vec2 hiddenPosition, float time);
+  void Slide(engine::Object& panel, MovePanel move, engine::Vec2 to, engine::Tween tween);
   // Marks the view as closing, and answers the completion that hides it.
   util::Action BeginClosing(engine::Object& view);
   void OnUIAnimComplete(engine::Object& view);
@@ -287,6 +300,9 @@ class LobbyController : public engine::Component {
   void HideDimView(float time);
   void HideDimAction();
   void FadeOut(engine::Image& layer, float time);
+  void Fade(engine::Image& layer, float to, engine::Tween tween);
+  void MoveDimAlpha(float value) { dimWithPointerEvents->color.a = value; }
+  void MoveDimAlphaNoPointerEvent(float value) { dimWithoutPointerEvents->color.a = value; }
 
   ResourceController* resourceController_ = nullptr;
   SoundController* soundController_ = nullptr;

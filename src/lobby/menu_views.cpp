@@ -12,6 +12,7 @@
 namespace {
 
 constexpr char kReadToTheEndKey[] = "isInfoViewOpened";
+constexpr char promoURLFormat[] = "{}?id={}&hl=en";
 
 const ServerConfig& Settings() { return GameConfig::Instance().LatestServerConfig(); }
 
@@ -84,7 +85,7 @@ void AppPromo::ShowPromoButton() {
 }
 
 void AppPromo::OpenPromoLink() {
-  runtime().device().OpenUrl(fmt::format("{}?id={}&hl=en",
+  runtime().device().OpenUrl(fmt::format(promoURLFormat,
                                          runtime().configuration().store.detailsLink,
                                          util::PercentEncode(Settings().promoPackageName)));
 }

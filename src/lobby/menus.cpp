@@ -15,7 +15,7 @@ constexpr char kInvitation[] = "Let's Zandoril. This is an awesome game. Downloa
 
 void LobbyController::ShowSettingsView() {
   UpdateFBLoginButton();
-  SlideIn(*settingsView, settingsViewShowTime);
+  SlideIn(*settingsView, &LobbyController::MoveSettingsView, settingsViewShowTime);
 }
 
 void LobbyController::HideSettingsView() {
@@ -24,7 +24,8 @@ void LobbyController::HideSettingsView() {
 }
 
 void LobbyController::HideSettingsViewOnly() {
-  SlideOut(*settingsView, initialSettigsViewPosition, settingsViewHideTime);
+  SlideOut(*settingsView, &LobbyController::MoveSettingsView, initialSettigsViewPosition,
+           settingsViewHideTime);
 }
 
 void LobbyController::OnClickAbout() {

@@ -18,6 +18,7 @@ constexpr float kFadedInDim = 0.8f;
 }  // namespace
 
 void LobbyController::ShowDropDown(std::string text) {
+  toast->Hide();  // It would cover the banner.
   dropDownInfoText->text = std::move(text);
   popupAnimator->SetTrigger(kDropDownInfo);
 }
@@ -98,15 +99,19 @@ void LobbyController::Shrink(Object& view) {
           {.time = defaultViewHideTime, .ease = Ease::InExpo, .onComplete = BeginClosing(view)});
 }
 
-void LobbyController::SlideIn(Object& panel, float time) {
+void LobbyController::SlideIn(Object& panel, MovePanel move, float time) {
   Reopen(panel);
-  MoveTo(panel, {}, {.time = time});
+  Slide(panel, move, {}, {.time = time});
   ShowDimView(time, /*pointerEvent=*/true);
 }
 
-void LobbyController::SlideOut(Object& panel, engine::Vec2 hiddenPosition, float time) {
-  MoveTo(panel, engine::Vec3::From(hiddenPosition),
-         {.time = time, .onComplete = BeginClosing(panel)});
+void LobbyController::SlideOut(Object& panel, MovePanel move, engine::Vec2 hiddenPosition,
+                               float time) {
+  Slide(panel, move, hiddenPosition, {.time = time, .onComplete = BeginClosing(panel)});
+}
+
+void LobbyController::Slide(Object& panel, MovePanel move, engine::Vec2 to, engine::Tween tween) {
+  ValueTo(panel, panel.position.xy(), to, Guard(std::bind_front(move, this)), std::move(tween));
 }
 
 util::Action LobbyController::BeginClosing(Object& view) {
@@ -145,7 +150,7 @@ void LobbyController::ShowDimView(float time, bool pointerEvent) {
   engine::Image& layer = pointerEvent ? *dimWithPointerEvents : *dimWithoutPointerEvents;
   Reopen(layer.object());
   layer.color = engine::kTransparent;
-  FadeTo(layer.object(), kFadedInDim, {.time = time});
+  Fade(layer, kFadedInDim, {.time = time});
 }
 
 void LobbyController::HideDimView(float time) {
@@ -163,6 +168,11 @@ void LobbyController::HideDimAction() {
 
 void LobbyController::FadeOut(engine::Image& layer, float time) {
   if (!IsOpen(layer.object())) return;
-  FadeTo(layer.object(), 0,
-         {.time = time, .ease = Ease::Linear, .onComplete = BeginClosing(layer.object())});
+  Fade(layer, 0, {.time = time, .ease = Ease::Linear, .onComplete = BeginClosing(layer.object())});
+}
+
+void LobbyController::Fade(engine::Image& layer, float to, engine::Tween tween) {
+  const auto move = &layer == dimWithPointerEvents ? &LobbyController::MoveDimAlpha
+                                                   : &LobbyController::MoveDimAlphaNoPointerEvent;
+  ValueTo(layer.object(), layer.color.a, to, Guard(std::bind_front(move, this)), std::move(tween));
 }

@@ -26,7 +26,9 @@ void LobbyController::UpdatePlayerProfile() {
 
   PlayerProfileView& view = *playerProfileView;
   view.ShowName(ViewUtil::FormatDisplayName(profile.DisplayName(), kNameFieldLength));
-  view.countryName->text = resourceController_->GetCountryName(profile.CountryIso());
+  const bool hasCountry = profile.CountryIso() != ResourceController::COUNTRY_UNKNOWN;
+  view.countryName->text =
+      hasCountry ? resourceController_->GetCountryName(profile.CountryIso()) : "";
   view.currentCoin->text = ViewUtil::FormatNumber(profile.CurrentChips());
   view.HighestCoin->text = ViewUtil::FormatNumber(profile.HighestChips());
   view.handsWin->text = ViewUtil::Percentage(profile.HandWonCount(), profile.HandPlayedCount());
@@ -63,12 +65,22 @@ void LobbyController::ShowUserProfileView() {
     const bool hasOnlinePlay = switches.isOnlineAvailable || switches.isPrivateAvailable;
     if (!remoteConfig_->isLoaded || !hasOnlinePlay) return;
   }
-  SlideIn(playerProfileView->object(), userProfrofileViewShowTime);
+  SlideIn(playerProfileView->object(), &LobbyController::MoveUserPorfileView,
+          userProfrofileViewShowTime);
 }
 
 void LobbyController::HideUserProfileView() {
-  SlideOut(playerProfileView->object(), initialUserProfileViewPosition, userProfileViewHideTime);
+  SlideProfileOut();
   HideDimView(userProfileViewHideTime);
+}
+
+void LobbyController::SlideProfileOut() {
+  SlideOut(playerProfileView->object(), &LobbyController::MoveUserPorfileView,
+           initialUserProfileViewPosition, userProfileViewHideTime);
+}
+
+void LobbyController::MoveUserPorfileView(engine::Vec2 position) {
+  playerProfileView->object().SetAnchoredPosition(position);
 }
 
 void LobbyController::OnChangeDisplayName() {
@@ -116,7 +128,8 @@ void LobbyController::ShowAvatarSelectView() {
       avatarSelectView->AddFacebookProfileImage(picture);
     }));
   }
-  SlideOut(playerProfileView->object(), initialUserProfileViewPosition, userProfileViewHideTime);
+  SlideProfileOut();
+  avatarSelectView->Show();
   Grow(avatarSelectView->object(), kStartScale, kDelay);
 }
 

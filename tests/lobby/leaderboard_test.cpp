@@ -36,7 +36,7 @@ TEST_F(LeaderboardTest, EachTabShowsItsOwnRowsAndOnlyTheWorldsWeekHasPrizes) {
   EXPECT_EQ(view().RowCount(), 5);
   EXPECT_EQ(app->TextOf("userRow/rank"), "5");
   Tap({"weekly"});
-  EXPECT_FALSE(app->IsShown("prizes"));
+  EXPECT_FALSE(app->IsShown("prizes") || app->SeesText("Nobody is ranked yet"));
   Tap({"global"});
   EXPECT_TRUE(app->IsShown("prizes"));
   EXPECT_EQ(Count(kFetch), 4);
@@ -50,6 +50,7 @@ TEST_F(LeaderboardTest, TheCacheServesForTenMinutesUnlessDamagedOrFromTheFuture)
   EXPECT_EQ(app->TextOf("weekly/time"), "01:01:01:00");
   EXPECT_EQ(app->TextOf("userRow/score"), "50 000");
   EXPECT_EQ(app->TextOf("prize2"), "");
+  EXPECT_TRUE(app->SeesText("Nobody is ranked yet"));
 
   app->device.unixTime += 9.5 * 60;
   Reopen();

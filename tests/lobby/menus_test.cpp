@@ -1,4 +1,5 @@
 // The ways to a table, the menus and the console.
+#include "lobby/keep_alive.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/screen_console.h"
 #include "multiplayer/game_session.h"
@@ -100,11 +101,13 @@ TEST_F(MenusTest, TheSwitchesActAtOnceAndLast) {
 
 TEST_F(MenusTest, TheAboutPagesCanBeClosedOnceTheyWereReadToTheEnd) {
   Tap({"about"});
+  app->Press(engine::Key::Back);
+  ASSERT_FALSE(app->runtime().HasQuit());
   while (app->IsShown("aboutPages/next")) {
     EXPECT_FALSE(app->IsShown("aboutPages/close"));
     Tap({"aboutPages/next"});
   }
-  EXPECT_TRUE(app->SeesText("Scoring"));
+  EXPECT_TRUE(app->SeesText("Raising the Stakes"));
   Launch();
   Tap({"about"});
   EXPECT_TRUE(app->SeesText("Two Teams of Two"));
@@ -149,6 +152,16 @@ TEST_F(MenusTest, NoOrderOfTapsAndLostConnectionsLeavesTheLobbyBlocked) {
     app->TapAt(app->PixelOf(*buttons[random.Range(0, static_cast<int>(buttons.size()))]));
     app->RunFor(random.Between(0, 0.4f));
   }
+}
+
+TEST_F(MenusTest, OnlyTheFirstObjectThatIsKeptAliveOutlivesItsScene) {
+  std::vector<util::Ref<engine::Object>> built;
+  app->runtime().AddScene("keeper", [&](engine::Object& scene) {
+    built.emplace_back(&scene.AddChild("kept").Add<com::commons::utils::KeepAlive>().object());
+  });
+  Visit("keeper");
+  Visit("keeper");
+  EXPECT_TRUE(built.at(0) && !built.at(1));
 }
 
 TEST_F(MenusTest, TheConsoleKeepsTheLatestLinesAndKnowsItsCommands) {

@@ -20,7 +20,8 @@ ServerConfig OpenConfig() {
           .rewardVideoAdBonus = 5'000,
           .isPrivateTableActive = true,
           .onlineTableConfigs = TableKinds({1'000, 5'000, 25'000, 100'000, 1'000'000}),
-          .privateTableConfigs = TableKinds({1'000, 2'000, 5'000, 10'000, 25'000, 100'000}),
+          .privateTableConfigs = TableKinds(
+              {1'000, 2'000, 5'000, 10'000, 25'000, 100'000, 250'000, 500'000, 750'000, 1'000'000}),
           .waitTimeForPreferredParticipants = 8,
           .afk = {.afkLimit = 3, .afkTurnLimit = 2, .afkTurnLeaveLimit = 20},
           .isBetBotChips = true,

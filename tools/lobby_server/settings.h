@@ -36,7 +36,7 @@ struct Script {
   std::deque<std::vector<int>> deals;  // Used up in order: 32 raw values, eight for each seat.
 };
 
-// Online play open, with five public and six private kinds of table. The addresses are left out, so
+// Online play open, with five public and ten private kinds of table. The addresses are left out, so
 // that each app keeps those by which it came.
 ServerConfig OpenConfig();
 

@@ -64,7 +64,8 @@ void AddRivals(lobby_server::Accounts& accounts) {
 void PhotographNewUser(Photographer& photographer) {
   LobbyTour tour(photographer);
   tour.Save("home_new_user");
-  tour.Tap({"about"});
+  tour.Save("profile_new_user", {"profile"});
+  tour.Tap({"profilePanel/close", "about"});
   for (int page = 1;; ++page) {
     tour.Save(fmt::format("about_{}", page));
     if (!tour.app.IsShown("aboutPages/next")) break;
@@ -139,6 +140,7 @@ void PhotographRareEvents(Photographer& photographer) {
                                .weeklyRewardRank = 2});
   tour.Save("weekly_reward", {"private", "signIn/guest"});
   tour.Save("force_update", {"weeklyReward/close", "createOrJoin/close"});
+  tour.Save("leaderboard_empty", {"forceUpdate/close", "leaderboard"});
 
   tour.app.Show(scenes::AddConsole);
   util::LogInfo("Show Toast");

@@ -31,6 +31,11 @@ void Note(Object& felt, std::string text, Vec2 position, float width, bool isStr
                kNote.Colored(look.content));
 }
 
+void Say(Object& felt, std::string call, Vec2 position, float width) {
+  AddTextLabel(felt, "call", At(kCentre, position, {width, 84}), std::move(call), theme::kBubble,
+               theme::kLabel.Sized(44).Colored(theme::kInk));
+}
+
 void Show(Object& felt, const std::string& picture, Vec2 position, float side) {
   AddImage(felt, "picture", At(kCentre, position, {side, side}), Picture(picture));
 }
@@ -76,8 +81,7 @@ void DrawBidding(Object& felt) {
       {"avatars/2", "16"}, {"avatars/0", "17"}, {"avatars/3", "Pass"}, {"avatars/1", "Pass"}};
   for (float x = -40; const auto& [avatar, call] : calls) {
     Show(felt, avatar, {x, -20}, 160);
-    AddTextLabel(felt, "call", At(kCentre, {x, 120}, {160, 84}), call, theme::kBubble,
-                 theme::kLabel.Sized(44).Colored(theme::kInk));
+    Say(felt, call, {x, 120}, 160);
     x += 224;
   }
   Note(felt, "The highest bid wins", {184, -160}, 420, true);
@@ -130,20 +134,35 @@ void DrawMarriage(Object& felt) {
   Note(felt, "Bid + 4", {630, -70}, 200, true);
 }
 
+// A table of cases, and what each does to the score, on the right half of the felt.
+void ListOutcomes(Object& felt, std::initializer_list<std::pair<const char*, const char*>> rows) {
+  constexpr float kPitch = 96;
+  float y = kPitch * static_cast<float>(rows.size() - 1) / 2;
+  for (const auto& [situation, outcome] : rows) {
+    Note(felt, situation, {240, y}, 540);
+    Note(felt, outcome, {640, y}, 220, true);
+    y -= kPitch;
+  }
+}
+
 void DrawScoring(Object& felt) {
   Show(felt, "score/red_3", {-610, 44}, 290);
   Show(felt, "score/black_2", {-270, 44}, 290);
   Note(felt, "Red: won", {-610, -160}, 260);
   Note(felt, "Black: lost", {-270, -160}, 260);
-  const std::pair<const char*, const char*> stakes[] = {{"A plain round", "1 point"},
-                                                        {"Doubled by the opponents", "2 points"},
-                                                        {"Single hand", "3 points"},
-                                                        {"Redoubled by the bidders", "4 points"}};
-  for (float y = 144; const auto& [round, points] : stakes) {
-    Note(felt, round, {240, y}, 540);
-    Note(felt, points, {640, y}, 220, true);
-    y -= 96;
-  }
+  ListOutcomes(felt,
+               {{"The bidders reach their bid", "Score + 1"}, {"They fall short", "Score – 1"}});
+}
+
+void DrawStakes(Object& felt) {
+  Show(felt, "avatars/2", {-600, -60}, 200);
+  Show(felt, "avatars/0", {-280, -60}, 200);
+  Say(felt, "Double", {-600, 108}, 260);
+  Say(felt, "Redouble", {-280, 108}, 260);
+  ListOutcomes(felt, {{"A plain round", "1 point"},
+                      {"Doubled by the opponents", "2 points"},
+                      {"Redoubled by the bidders", "4 points"},
+                      {"Single hand", "3 points"}});
 }
 
 struct Page {
@@ -161,21 +180,28 @@ constexpr Page kPages[] = {
      "carry points, so the whole deck holds 28."},
     {"The Bidding", DrawBidding,
      "After the first four cards, bid how many points your team will win, from 16 to 28, or pass. "
+     "The earlier bidder need only match a raise, and the third pass ends the bidding. "
      "Jacks, nines and a long suit make a strong hand."},
     {"The Hidden Trump", DrawTrump,
      "The highest bidder chooses the trump in secret, or leaves it to the suit of their seventh "
-     "card. Then the other four cards are dealt. A player who cannot follow suit may ask to see "
-     "the trump."},
+     "card. Then the other four cards are dealt. If you cannot follow suit you may reveal the "
+     "trump, and must then play one if you can."},
     {"Winning Tricks", DrawTricks,
      "Follow the suit that was led if you can. Once the trump is revealed, it beats every other "
-     "suit. The winner takes the trick's points and leads the next."},
+     "suit. When a trick has been trumped, you may play a lower trump only if you have no other "
+     "choice. The winner takes the points and leads."},
     {"Marriage", DrawMarriage,
      "The King and Queen of trump in one hand, at the moment the trump is revealed, move the bid "
-     "by four in their holder's favour. It never falls below 16."},
+     "by four in their holder's favour, but never below 16.\n"
+     "Offline, a marriage counts only when it is you who reveals the trump."},
     {"Scoring", DrawScoring,
-     "The bidders' score rises if they reach their bid, and falls if not. In a single hand you "
-     "must win every trick alone, without trump.\nThe game ends when a team is six points up or "
-     "six points down."},
+     "After the eighth trick only the bidding team's score moves. The game ends when a team is "
+     "six points up or six points down. An online table may also set a limit on the number of "
+     "rounds."},
+    {"Raising the Stakes", DrawStakes,
+     "Once the trump is chosen, the opponents may double the round and the bidders may redouble. "
+     "With all eight cards in hand you may call a single hand: you lead, and must win every trick "
+     "without your partner and without trump."},
 };
 
 void AddPage(Object& strip, const Page& content) {

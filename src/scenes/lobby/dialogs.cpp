@@ -72,11 +72,11 @@ engine::ParticleSystem& AddSparks(Object& parent) {
                      .burst = 36,
                      .rate = 24,
                      .duration = 1.5f,
-                     .lifetime = {0.8f, 1.4f},
-                     .speed = {250, 620},
+                     .lifetime = {0.5f, 0.8f},
+                     .speed = {100, 190},
                      .spin = {-180, 180},
-                     .size = 48,
-                     .gravity = 420};
+                     .size = 40,
+                     .gravity = 0};
   return sparks;
 }
 
@@ -140,7 +140,7 @@ void AddDeleteAccount(Object& popups, LobbyController& lobby) {
 void AddReconnecting(Object& canvas, LobbyController& lobby) {
   lobby.reconnectingPanel = &AddDim(canvas, "reconnecting").object();
   lobby.reconnectingPanel->SetActive(false);
-  Object& window = AddWindow(*lobby.reconnectingPanel, "panel", "Reconnecting", {880, 600});
+  Object& window = AddWindow(*lobby.reconnectingPanel, "panel", "Reconnecting", {880, 640});
   window.SetActive(true);
   AddSpinner(window, At(kTop, {0, -kTitleHeight - 36}, {128, 128}));
   AddText(window, "message", Band(312, 120, theme::kPadding),
@@ -160,7 +160,7 @@ Object& AddWaitingPanel(Object& canvas) {
   return plate;
 }
 
-constexpr Vec2 kBannerSize{1320, 112};
+constexpr Vec2 kBannerSize{1240, 112};  // That of the toast, which may lie over it.
 constexpr engine::Vec3 kBannerHidden{0, kBannerSize.y + theme::kPadding};
 
 void DropDown(Object& banner) {

@@ -172,6 +172,10 @@ void AddResults(Object& folder, LeaderboardView& view) {
   view.tfListItemContainer->Get<engine::Layout>().padding = 0;
   view.tfListItemContainer->Get<engine::Layout>().spacing = 8;
   view.goListItemTemplate = AddRow;
+  view.emptyNotice = &AddText(listArea, "empty", Fill(theme::kPadding),
+                              "Nobody is ranked yet. Win an online game to be the first!",
+                              theme::kBody.Colored(theme::kMist))
+                          .object();
   AddUserRow(results, view);
 
   // It hides the rows of the last tab until those of the new one have come.
