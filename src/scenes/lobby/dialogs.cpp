@@ -72,8 +72,8 @@ engine::ParticleSystem& AddSparks(Object& parent) {
                      .burst = 36,
                      .rate = 24,
                      .duration = 1.5f,
-                     .lifetime = {0.5f, 0.8f},
-                     .speed = {100, 190},
+                     .lifetime = {0.5f, 0.7f},
+                     .speed = {200, 320},
                      .spin = {-180, 180},
                      .size = 40,
                      .gravity = 0};
