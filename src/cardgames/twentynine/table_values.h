@@ -83,8 +83,6 @@ struct TableValues {
   int bidValue = 0;       // After any marriage.
   int bidExtraValue = 0;  // What the marriage added.
   int scoreFactor = kPlainFactor;
-  int doubleGivenPlayer = 0;  // Offline: the seats that raised the factor, if it is 2 or 4.
-  int redoubleGivenPlayer = 0;
   bool isSingleHandPlaying = false;
   int singleHandPlayingPlayer = 0;
   int singleHandGainer = NONE;  // The seat that beat the lone player to a trick.
@@ -150,6 +148,8 @@ struct TableValues {
   bool isSecondRoundDistributed = false;
   int firstBiddingPlayer = 0;
   int gameState = 0;
+  int doubleGivenPlayer = 0;
+  int redoubleGivenPlayer = 0;
   int leftCurrentBiddedValue = 0;
   int downCurrentBiddedValue = 0;
   int rightCurrentBiddedValue = 0;

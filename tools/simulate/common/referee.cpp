@@ -121,7 +121,8 @@ CardSet PlayReferee::LegalCards() const {
   return Preferring(free, ~Span(CardOf(trump_, '7'), highestRuff_));
 }
 
-// A seat that cannot follow may ask; the bidder may also turn the seventh card over to lead it.
+bool PlayReferee::MayAskForTrump() const { return !trick_.empty() && MayReveal(); }
+
 bool PlayReferee::MayReveal() const {
   if (isRevealed_ || IsSingleHand() || IsTrickFull()) return false;
   return trick_.empty() ? FreeCards() != hands_[turn_] : FollowingCards().none();

@@ -104,10 +104,15 @@ class PlayReferee {
   int trickCount() const { return trickCount_; }
   const BySide& points() const { return points_; }
   int contract() const { return contract_; }
+  int trump() const { return trump_; }
   bool IsRevealed() const { return isRevealed_; }
+  bool IsSingleHand() const { return lonePlayer_ != kNone; }
 
   // Of the seat whose turn it is.
   CardSet LegalCards() const;
+  // It cannot follow. This is the only way to the trump for a user.
+  bool MayAskForTrump() const;
+  // A computer bidder may also turn the seventh card over to lead it.
   bool MayReveal() const;
 
   bool IsOver() const { return trickCount_ == kHandSize || isSingleHandBeaten_; }
@@ -116,7 +121,6 @@ class PlayReferee {
   BySide ScoresAfter(BySide before) const;
 
  private:
-  bool IsSingleHand() const { return lonePlayer_ != kNone; }
   CardSet FreeCards() const;
   CardSet FollowingCards() const;
   void ApplyMarriage();

@@ -1,5 +1,6 @@
 #include "simulate/common/screen_check.h"
 
+#include "cardgames/views/trump_button_view.h"
 #include "driver/table_screen.h"
 
 namespace simulate {
@@ -17,6 +18,16 @@ void CheckOfferedCards(driver::Driver& app, const PlayReferee& play) {
   }
   Require(offered == play.LegalCards(), "the hand offers [{}], not [{}]", Describe(offered),
           Describe(play.LegalCards()));
+}
+
+// Only the bidder, who has the peek button, can see the face before the reveal.
+void CheckTrump(driver::Driver& app, const PlayReferee& play) {
+  Require(app.IsShown("trump/reveal") == play.MayAskForTrump(), "the trump's hint is wrong");
+  if (!app.IsShown("trump/face")) return Require(!play.IsRevealed(), "the trump lies covered");
+  Require(play.IsRevealed() || app.IsShown("peek"), "the hidden trump lies open");
+  const auto& button = app.Find("trump")->Get<TrumpButtonView>();
+  Require(button.imgFace->sprite == button.spriteTrumpTypes[play.trump()],
+          "the trump shows another suit");
 }
 
 }  // namespace
@@ -45,11 +56,10 @@ void CheckTurnOnScreen(driver::Driver& app, const PlayReferee& play, int userSea
   RequireCardsOnScreen(app, {}, all);
   CheckOfferedCards(app, play);
 
+  if (play.IsSingleHand()) return;  // It has no use for points or a trump.
   RequireNumber(app, "ourPoints", play.points()[SideOf(userSeat)]);
   RequireNumber(app, "theirPoints", play.points()[SideOf(NextSeat(userSeat))]);
-  const bool mayAsk = !play.trick().empty() && play.MayReveal();
-  Require(app.IsShown("trump/reveal") == mayAsk, "the trump's hint is wrong");
-  Require(!play.IsRevealed() || app.IsShown("trump/face"), "the revealed trump lies covered");
+  CheckTrump(app, play);
 }
 
 void CheckScoresOnScreen(driver::Driver& app, const BySide& scores, int userSeat) {

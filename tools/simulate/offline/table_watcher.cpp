@@ -149,9 +149,11 @@ void TableWatcher::FollowSecondDeal(const Table& table) {
 
 void TableWatcher::FollowCards(const Table& table) {
   if (round_.singleHand == kNone && table.isTrumpShowed != play_->IsRevealed()) {
+    const bool isUsers = play_->turn() == 0;
+    Require(!isUsers || play_->MayAskForTrump(), "the user revealed the trump without the right");
     play_->Reveal();
     round_.revealedAt = static_cast<int>(round_.plays.size());
-    if (play_->turn() == 0) run_.Count("reveals by the user");
+    if (isUsers) run_.Count("reveals by the user");
     ++moveCount_;
   }
   // By the hands, as a resumed trick may be completed and awarded within one frame.

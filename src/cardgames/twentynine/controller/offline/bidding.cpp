@@ -163,7 +163,6 @@ void GameController::manageDouble() {
 
 void GameController::showDoubleConfirmation(int player) {
   gameData->scoreFactor = TableValues::kDoubledFactor;
-  gameData->doubleGivenPlayer = player;
   uiController->OnParticipantBidDouble(*gameData, player);
 }
 
@@ -178,19 +177,18 @@ void GameController::OnUserCalledDouble(bool flag) {
 }
 
 void GameController::manageRedouble() {
-  const int doubler = gameData->doubleGivenPlayer;
-  for (const int seat : ComputerSeatsAgainst(doubler)) {
+  const int defender = gameData->GetNextSeat(gameData->biddedPlayerNo);
+  for (const int seat : ComputerSeatsAgainst(defender)) {
     if (!PlayerAt(seat).giveRedouble(*gameData, seat)) continue;
     showRedoubleConfirmation(seat);
     return DistributeCards(kSecondSet);
   }
-  if (!IsUserAskedAgainst(doubler)) return DistributeCards(kSecondSet);
+  if (!IsUserAskedAgainst(defender)) return DistributeCards(kSecondSet);
   StartRoutine(ManageRedoubleCoroutine());
 }
 
 void GameController::showRedoubleConfirmation(int player) {
   gameData->scoreFactor = TableValues::kRedoubledFactor;
-  gameData->redoubleGivenPlayer = player;
   uiController->OnParticipantBidRedouble(*gameData, player);
 }
 

@@ -213,7 +213,6 @@ class GameController : public engine::Component,
   void StartBettingOnResume();
   void ShowOpenAuction();
   void UpdateBidView();
-  void ShowCalls();
   void ShowClosedAuction();
   void RestoreTrumpChoice();
   void RestoreTrumpButton();

@@ -104,7 +104,6 @@ void GameController::LayOutTable() {
   StartBettingOnResume();
   uiController->OnCardDistributed(*gameData, false, false);
   uiController->HideUserInfoView();
-  ShowCalls();
 }
 
 void GameController::StartBettingOnResume() {
@@ -113,15 +112,6 @@ void GameController::StartBettingOnResume() {
   for (int seat = 0; seat < gameData->GetSeatCount(); ++seat) {
     gameData->AddToPot(gameData->GetBet());
     uiController->OnParticipantBet(*gameData, seat, false, false);
-  }
-}
-
-void GameController::ShowCalls() {
-  const int factor = gameData->scoreFactor;
-  if (factor != TableValues::kDoubledFactor && factor != TableValues::kRedoubledFactor) return;
-  uiController->OnParticipantBidDouble(*gameData, gameData->doubleGivenPlayer);
-  if (factor == TableValues::kRedoubledFactor) {
-    uiController->OnParticipantBidRedouble(*gameData, gameData->redoubleGivenPlayer);
   }
 }
 
@@ -156,12 +146,16 @@ void GameController::RestoreTrumpChoice() {
 
 void GameController::RestoreTrumpButton() {
   TrumpButtonView& button = *uiController->trumpButton;
+  if (gameData->isSingleHandPlaying) return button.SetVisible(true);
   if (gameData->isTrumpShowed) return button.ShowTrumpImmediate(gameData->trumpType);
 
   RestoreTrumpChoice();
   if (button.isPeekable) button.SetVisible(true);
-  if (gameData->is7thCardTrump && gameData->card7thTrump) {
-    uiController->Show7thCardOverlayToBackCard(*gameData->card7thTrump);
+  // The user may have played it as the last card, with the trump still hidden.
+  const core::CardPtr seventh = gameData->is7thCardTrump ? gameData->card7thTrump : nullptr;
+  if (seventh &&
+      core::FindCard(gameData->playerCards[gameData->biddedPlayerNo], seventh->rawValue)) {
+    uiController->Show7thCardOverlayToBackCard(*seventh);
   }
 }
 
@@ -185,9 +179,13 @@ void GameController::ResumeBeforeTricks() {
     ShowOpenAuction();
     RestoreTrumpChoice();
     AfterDistributeSecondSet();
-  } else if (IsIn(WAIT_FOR_TRICK_ROUNDS_START) || IsIn(START_TRICK_ROUND)) {
+  } else if (IsIn(WAIT_FOR_TRICK_ROUNDS_START)) {
     ShowClosedAuction();
     WaitForTrickRoundsStart();
+  } else if (IsIn(START_TRICK_ROUND)) {
+    ShowClosedAuction();
+    gameData->nextPlayer = gameData->firstPlayingPlayer;
+    StartNextTrick();
   } else {
     ShowOpenAuction();
     RestoreTrumpButton();

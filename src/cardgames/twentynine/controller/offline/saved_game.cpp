@@ -14,8 +14,6 @@ void Require(bool holds, std::string_view what) {
   if (!holds) throw util::DecodeError(fmt::format("{} do not fit the state of the game", what));
 }
 
-bool IsSeat(const Table& table, int seat) { return table.GetParticipantInSeat(seat) != nullptr; }
-
 void RequireHandsOf(const Table& table, int cards) {
   for (int seat = 0; seat < table.seatCount; ++seat) {
     Require(SitsOut(table, seat) || std::ssize(table.playerCards[seat]) == cards, "the hands");
@@ -102,9 +100,7 @@ SavedStage StageOf(core::GameState state) {
 }
 
 void ValidateSavedGame(const Table& table) {
-  Require(table.userSeatNo == GameController::kUserSeat && IsSeat(table, table.doubleGivenPlayer) &&
-              IsSeat(table, table.redoubleGivenPlayer),
-          "the seats");
+  Require(table.userSeatNo == GameController::kUserSeat, "the seats");
   const SavedStage stage = StageOf(table.gameDataState);
   Require(table.gameLength == GameController::kGameLength &&
               (stage == SavedStage::NoGame || !table.IsGameOver()),

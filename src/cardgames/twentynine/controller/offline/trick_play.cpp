@@ -27,7 +27,6 @@ void GameController::WaitForTrickRoundsStart() {
   uiController->HideUserInfoView();
   gameData->nextPlayer = gameData->firstPlayingPlayer;
   uiController->OnBiddingCompleted(*gameData);
-  if (gameData->isSingleHandPlaying) RestoreTrumpButton();  // It shows that there is none.
   DelayAction(timeWaitStartPlayingTricks, &GameController::StartNextTrick);
 }
 
@@ -210,7 +209,7 @@ void GameController::Compare() {
   } else {
     gameData->trickCompleteCount = kSingleHandBeaten;
   }
-  UpdatePoints();
+  if (!gameData->isSingleHandPlaying) UpdatePoints();  // A single hand is played for tricks.
 }
 
 void GameController::MoveGainedCardToPlayer() {

@@ -38,6 +38,33 @@ TEST_F(OfflineTable, TheUsersRecordSetsTheOpponentsStrength) {
   }
 }
 
+TEST_F(OfflineTable, EachTrumpButtonNamesItsSuitAndTheSeventhCardStandsAsSpades) {
+  const std::pair<std::string, int> choices[] = {{"diamonds", Table::DIAMOND},
+                                                 {"clubs", Table::CLUB},
+                                                 {"hearts", Table::HEART},
+                                                 {"spades", Table::SPADE},
+                                                 {"seventh", Table::SPADE}};
+  for (const auto& [button, suit] : choices) {
+    Resume(*Position(GS_TRUMP_SETUP_SHOWING, kFirstSet));
+    Answer("trumpPopup/" + button);
+    EXPECT_EQ(Live().players[kUser]->ownTrumpType, suit) << button;
+    EXPECT_EQ(Live().is7thCardTrump, button == "seventh") << button;
+  }
+}
+
+TEST_F(OfflineTable, TheUsersDoubleRaisesTheFactorUnmarkedAndEitherAnswerDealsOn) {
+  for (const bool doubles : {true, false}) {
+    auto table = Position(GS_BIDDING_CALL, kFirstSet, kLeft);
+    table->isTrumpSettingComplete = true;
+    Resume(*table);
+    EXPECT_EQ(MessageOf("doubleDialog"), "Left Bid : 18");
+    Answer(doubles ? "doubleDialog/positive" : "doubleDialog/negative");
+    EXPECT_EQ(Live().scoreFactor > Table::kPlainFactor, doubles);
+    EXPECT_EQ(Live().GameDataState(), GS_CARD_DISTRIBUTING_SECOND);
+    EXPECT_FALSE(app.IsShown("seat0/call"));
+  }
+}
+
 TEST_F(OfflineTable, AVoidDealIsExplainedAndDealtAgainOnce) {
   const struct {
     Hands hands;
@@ -77,7 +104,7 @@ TEST_F(OfflineTable, TheSeventhCardStandsApartUntilASingleHandFreesIt) {
   AwaitTurn();
   EXPECT_EQ(Seen("hand0"), "JS 9S AS TS 7H KC TD QD");
   EXPECT_EQ(app.TextOf("bidInfo"), "SingleHand");
-  EXPECT_FALSE(app.IsShown("peek") || app.IsShown("trump/cover"));
+  EXPECT_FALSE(app.IsShown("peek") || app.IsShown("trump/face"));
 }
 
 TEST_F(OfflineTable, ASingleHandIsWorthThreeAndEndsWithTheFirstLostTrick) {

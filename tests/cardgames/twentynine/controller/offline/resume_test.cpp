@@ -83,6 +83,8 @@ TEST_F(OfflineTable, TheUserMayMatchABidAsHolderAndMustRaiseItAsChallenger) {
     EXPECT_EQ(app.TextOf("bidPopup/value"), lowest);
     EXPECT_EQ(app.TextOf("seat3/bid"), "19");
     EXPECT_FALSE(app.IsShown("seat1/bid"));
+    app.Tap("bidPopup/bid");
+    EXPECT_EQ(std::to_string(Live().GetCurrentBid(kUser)), lowest);
   }
 }
 
@@ -90,16 +92,21 @@ TEST_F(OfflineTable, TheRedoubleQuestionComesBackWithTheTrumpStillChosen) {
   auto table = Position(GS_TRUMP_SETUP_SHOWING, kFirstSet);
   table->isTrumpSettingComplete = true;
   table->scoreFactor = Table::kDoubledFactor;
-  table->doubleGivenPlayer = kLeft;
   Resume(*table);
   EXPECT_EQ(MessageOf("redoubleDialog"), "Your Bid : 18");
-  EXPECT_EQ(app.TextOf("seat3/call"), "Double");
   EXPECT_FALSE(app.IsShown("trumpPopup"));
 
   Answer("redoubleDialog/positive");
   Await([&] { return app.IsShown("pointsBoard"); });
   EXPECT_EQ(app.TextOf("bidInfo"), "18 (4X)");
   EXPECT_TRUE(app.IsShown("peek"));
+}
+
+TEST_F(OfflineTable, ASeventhCardPlayedLastStaysFaceUpAfterAResume) {
+  Resume(*Trick({"9S*", "7H", "8H", "7C"}, kUser, kUser));
+  Play("9S");
+  LeaveAndResume();
+  EXPECT_EQ(Seen("trick0"), "9S");
 }
 
 TEST_F(OfflineTable, AGameCountsOnceHoweverSoonAfterItsLastRoundTheUserLeaves) {
