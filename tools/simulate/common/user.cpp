@@ -28,8 +28,8 @@ const Question kMenuPages[] = {
     {"settingsPage", {{"close", 1}}},
     {"chatPage", {{"text", 2}, {"emojis", 1}, {"emoji", 2}, {"close", 1}}},
     {"roomInfoPage", {{"close", 1}}},
-    {"profile", {{"close", 1}}},
     {"away", {{"imBack", 1}}},
+    {"profile", {{"close", 1}}},
 };
 
 // The cautious answer comes first. The weights keep games long enough to reach every kind of round.
@@ -126,7 +126,6 @@ void User::Act() {
 
 void User::MakeForExit() {
   if (app_.IsShown("exitDialog")) return Tap("exitDialog/positive");
-  if (app_.IsShown("profile")) return Tap("profile/close");
   pending_.push_back(engine::KeyPress{engine::Key::Back});
 }
 

@@ -159,6 +159,7 @@ std::string_view QuestionFor(const Table& table, const Room& room) {
       if (round.scoreMultiplier == lobby_server::kRedouble) return "";
       return !round.isSinglehandComplete[user] ? "singleHandDialog" : "";
     case Round::WAITING_TURN_COMPLETE:
+      if (table.GameDataState() == GS_WAITING_PARTICIPANT_PLAYING) return "trick0/card";
       return round.nextPlayer == user ? "yourTurn" : "";
     default:
       return "";

@@ -6,10 +6,10 @@
 namespace simulate {
 namespace {
 
-// A move made while the link is down is dropped with a warning, and that is no fault.
+// A request may meet a link that is down, or a table that has ended while the app was paused.
 bool IsProblem(util::LogLevel level, std::string_view line) {
-  return level == util::LogLevel::Error ||
-         (level == util::LogLevel::Warning && line.find("not connected") == line.npos);
+  return level != util::LogLevel::Information && !line.ends_with("the socket is not connected") &&
+         !line.ends_with("You do not sit at that table");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "simulate/online/guest_watcher.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "simulate/online/agreement.h"
@@ -11,6 +12,7 @@ using enum core::GameState;
 
 // Seconds.
 constexpr double kTimeToRest = 0.95;
+constexpr double kTimeToBet = 1.6;
 // With less left of the server's wait, the user's own may be over, and the computer answers.
 constexpr double kLongestWaitWithQuestion = 9;
 constexpr double kMillisecond = 0.001;
@@ -32,7 +34,10 @@ void GuestWatcher::Observe(double now) {
   if (hasStepped && state_ == GS_GAME_OVER) CheckGame(table);
   room_ = table.room;
 
-  if (isRestored || hasStepped || hasHeard) screenCheckTime_ = gameTime + kTimeToRest;
+  if (isRestored || hasStepped || hasHeard) {
+    const double restTime = gameTime + (state_ == GS_BETTING ? kTimeToBet : kTimeToRest);
+    screenCheckTime_ = std::max(restTime, screenCheckTime_.value_or(0));
+  }
   if (!screenCheckTime_ || gameTime < *screenCheckTime_) return;
   screenCheckTime_.reset();
   CheckScreen(guest_);

@@ -176,18 +176,23 @@ class OnlineGame {
     Guest& guest = seat.guest;
     seat.isGone = true;
     if (seat.user.IsLeaving()) return run_.Count("users who left");
+    if (guest.game()) return run_.Count("users who went on to another table");
     if (guest.client().IsKickedOutOfRoom) return run_.Count("users removed for being away");
     Require(run_.options().hasFaults && !guest.serverTable(), "an app gave up its seat");
     run_.Count("users whose seat was gone after an outage");
   }
 
+  // At Play Again, or with the bets of the next game in the pot.
   static bool HasFinished(Seat& seat) {
     if (seat.isGone) return true;
     if (!seat.watcher->HasLeftFirstGame() || seat.user.IsLeaving()) return false;
-    const core::GameState state = seat.guest.table()->GameDataState();
-    if (state == GS_GAME_OVER) return seat.guest.app.IsShown("playAgain");
-    return state >= GS_BIDDING_CALL && state != WAIT_FOR_TRICK_ROUNDS_START &&
-           state < GS_WAITING_FOR_NEW_ROUND && !seat.guest.line.IsCut();
+    const auto& table = *seat.guest.table();
+    if (table.GameDataState() == GS_GAME_OVER) return seat.guest.app.IsShown("playAgain");
+    const lobby_server::Table* servers = seat.guest.serverTable();
+    if (!servers) return false;
+    const Room room = servers->Snapshot();
+    return room.GameState() == Game::STATE_RUNNING && room.game.gameId == table.room->game.gameId &&
+           room.game.gameId > kFirstGame && room.pot == table.GetPot();
   }
 
   void CheckEnd(Seat& seat) {

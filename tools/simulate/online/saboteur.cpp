@@ -37,6 +37,7 @@ void Saboteur::Step(double elapsed) {
   if (std::exchange(isCutDue_, false)) Cut("links cut with a request or its acknowledgement");
   if (isRetired_ || guest_.line.IsCut() || untilResume_ || (untilFault_ -= elapsed) > 0) return;
   untilFault_ = random_.Between(0, kLongestCalm);
+  if (guest_.app.IsShown("reconnecting")) return;  // Two outages would make one that is too long.
   Chance(kPauses) ? Pause() : Cut("links cut");
 }
 

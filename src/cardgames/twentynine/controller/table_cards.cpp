@@ -27,7 +27,9 @@ void DealToSeat(const TableWidgets& widgets, const IGameData& table, int seat, i
                           : hand.ShowActiveCardsBack(first, end, true);
 }
 
+// A move of the deal's that has yet to start would take the card away again.
 void LayOnTrick(PlayedSetView& area, CardView& card, int order, bool isAnimate) {
+  engine::StopTweens(card.object());
   area.playingOrder = order;
   area.AddCard(&card);
   area.UpdateUI(nullptr, isAnimate);

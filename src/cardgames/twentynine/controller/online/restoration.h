@@ -46,6 +46,7 @@ class GameControllerOnline::Restoration {
   // The round.
   void ClearTable();
   void UpdateDeckOnReconect();
+  void MarkPlayedCards();
   void UpdateTimersOnReconnect();
   void RoundReset();
   void InitOnce();

@@ -93,6 +93,7 @@ void GameControllerOnline::Restoration::AdoptChips() {
 
 void GameControllerOnline::Restoration::OpenFirstRound() {
   controller_.NewRound();
+  MarkPlayedCards();
   Bets();
 }
 
@@ -135,6 +136,10 @@ void GameControllerOnline::Restoration::UpdateDeckOnReconect() {
   table_.ResetValueForNewTrickRound();
   view_.deckView->ResetDeckView();
   for (views::HandView* hand : view_.handViews) hand->Clear();
+  MarkPlayedCards();
+}
+
+void GameControllerOnline::Restoration::MarkPlayedCards() {
   for (int card = 1; card <= core::kCardCount; ++card) {
     const bool isPlayed = IsSet(round_.isCardPlayed, card);
     table_.playedCard[card] = isPlayed ? 1 : 0;
@@ -150,9 +155,7 @@ void GameControllerOnline::Restoration::UpdateTimersOnReconnect() {
 
 void GameControllerOnline::Restoration::RoundReset() {
   controller_.InitializeRound();
-  for (int card = 1; card <= core::kCardCount; ++card) {
-    table_.playedCard[card] = IsSet(round_.isCardPlayed, card) ? 1 : 0;
-  }
+  MarkPlayedCards();
 }
 
 void GameControllerOnline::Restoration::InitOnce() {
