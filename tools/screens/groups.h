@@ -10,6 +10,7 @@ namespace screens {
 void PhotographGallery(Photographer& photographer);
 void PhotographTable(Photographer& photographer);
 void PhotographOfflineGame(Photographer& photographer);
+void PhotographOnlineGame(Photographer& photographer);
 void PhotographLobby(Photographer& photographer);
 
 struct Group {
@@ -18,10 +19,9 @@ struct Group {
 };
 
 inline constexpr Group kGroups[] = {
-    {"gallery", PhotographGallery},
-    {"lobby", PhotographLobby},
-    {"table", PhotographTable},
-    {"offline", PhotographOfflineGame},
+    {"gallery", PhotographGallery},   {"lobby", PhotographLobby},
+    {"table", PhotographTable},       {"offline", PhotographOfflineGame},
+    {"online", PhotographOnlineGame},
 };
 
 }  // namespace screens

@@ -1,0 +1,292 @@
+// Rebuilding the table from a snapshot.
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "cardgames/twentynine/controller/online/online_table.h"
+
+namespace {
+
+using lobby_server::Round;
+using Reply = com::quarnel::multiplayer::MultiPlayerClient::ReconnectResult;
+
+// A table whose server says nothing but what the test hands in as the reply to a reconnection.
+class ScriptedTable : public OnlineTable {
+ public:
+  ScriptedTable() {
+    guest.CreateTable(4);
+    running = ServersRoom();
+    running.pot = 4 * running.bet;
+    running.game.state = Game::STATE_RUNNING;
+    for (int seat = 1; seat < 4; ++seat) running.game.participants[seat].status = "active";
+    running.game.activeParticipantCount = 4;
+    harness.onMessage = [this](lobby_server::Message& message) {
+      if (message.event != kReconnect) message.copies = 0;
+      if (message.kind != Kind::Reply) return;
+      message.json = fmt::format(R"({{"hasError":false,"result":{}}})", util::ToJson(reply_));
+    };
+  }
+
+  Room With(const RoundData& round) const {
+    Room room = running;
+    room.game.gameData = round;
+    room.game.gameData.scores = {2, -1};
+    return room;
+  }
+
+  void Restore(const Room& room, std::int64_t waitedMilliseconds = 0) {
+    reply_ = {std::make_shared<Room>(room), room.lastEventTime + waitedMilliseconds};
+    const auto scope = app.Enter();
+    guest.game()->OnGameStateOutOfSync();
+    ASSERT_TRUE(app.RunUntil([&] { return !guest.client().isReconnecting; }, 1));
+  }
+
+  Room running;
+
+ private:
+  Reply reply_;
+};
+
+// One step of a round in which the seats call `multipliers` and otherwise act at random.
+void Advance(Round& round, const std::vector<int>& multipliers, util::Random& random) {
+  const int seat = round.data().nextPlayer;
+  switch (round.state()) {
+    case RoundData::BETTING:
+      return round.SetState(RoundData::DISTRIBUTING_CARD);
+    case RoundData::DISTRIBUTING_CARD:
+      return round.SetState(RoundData::DISTRIBUTING_CARD_ONE);
+    case RoundData::DISTRIBUTING_CARD_ONE:
+      return round.SetState(RoundData::WAITING_PARTICIPANT_BID_POINTS);
+    case RoundData::WAITING_PARTICIPANT_BID_POINTS:
+      return round.Bid(seat, random.Range(0, 2) ? round.LowestBid(seat) : 0);
+    case RoundData::WAITING_PARTICIPANT_SET_TRUMP:
+      return round.SetTrump(seat, std::min(random.Range(0, 7), lobby_server::kSeventhCard));
+    case RoundData::DISTRIBUTING_CARD_TWO:
+      return round.SetState(round.Offer() ? RoundData::WAITING_PARTICIPANT_SINGLE_HAND
+                                          : RoundData::COMPLETE_BIDDING);
+    case RoundData::COMPLETE_BIDDING:
+    case RoundData::TRICK_ROUND_COMPLETE:
+      if (round.IsDecided() && random.Range(0, 4) == 0) return round.Skip();
+      return round.SetState(RoundData::WAITING_TURN_COMPLETE);
+    case RoundData::WAITING_TURN_COMPLETE:
+      if (round.CanReveal(seat) && random.Range(0, 2)) round.Reveal(seat);
+      return round.Play(seat, round.LegalCards(seat).front());
+  }
+  int asked = random.Range(0, 4);
+  while (!round.Awaits(asked)) asked = lobby_server::NextSeat(asked);
+  const int offer = round.Offer();
+  round.Answer(asked, std::ranges::count(multipliers, offer) ? offer : -offer);
+}
+
+// Every moment of a round.
+std::vector<RoundData> Moments(std::uint64_t seed, std::vector<int> multipliers = {}) {
+  util::Random random(seed);
+  std::vector<int> cards(32);
+  std::iota(cards.begin(), cards.end(), 1);
+  for (int last = 31; last > 0; --last) std::swap(cards[last], cards[random.Range(0, last + 1)]);
+  Round round(random.Range(0, 4), cards);
+  round.SetState(RoundData::BETTING);
+  std::vector moments{round.data()};
+  while (!round.IsOver()) {
+    Advance(round, multipliers, random);
+    moments.push_back(round.data());
+  }
+  return moments;
+}
+
+RoundData FirstMoment(const std::function<bool(const RoundData&)>& isWanted) {
+  for (std::uint64_t seed = 1;; ++seed) {
+    for (const RoundData& moment : Moments(seed)) {
+      if (isWanted(moment)) return moment;
+    }
+  }
+}
+
+bool IsInTrick(const RoundData& round, int cards) {
+  return round.state == RoundData::WAITING_TURN_COMPLETE && round.turnCompleteCount == cards;
+}
+
+struct OldSnapshot {
+  int gameState;
+  bool isSameRound;
+};
+
+class EveryRow : public testing::TestWithParam<OldSnapshot> {};
+
+// Each restore also has to undo whatever the one before left on the table.
+TEST_P(EveryRow, RestoresEveryMomentOfARound) {
+  const std::vector<int> kCalls[] = {{}, {2}, {2, 4}, {3}, {}, {2, 3}, {}, {2, 4}};
+  ScriptedTable online;
+  std::set<int> states;
+  for (std::uint64_t seed = 0; seed < std::size(kCalls); ++seed) {
+    for (const RoundData& moment : Moments(seed, kCalls[seed])) {
+      SCOPED_TRACE(fmt::format("seed {}, state {}", seed, moment.state));
+      Room room = online.With(moment);
+      room.game.gameData.roundCount = GetParam().isSameRound ? 0 : 1;
+      Room& old = *online.table().room;
+      old.game.gameData.roundCount = 0;
+      if (!states.empty()) old.game.state = GetParam().gameState;
+      states.insert(moment.state);
+
+      online.Restore(room);
+      ASSERT_NO_THROW(simulate::CheckTable(online.table(), room));
+      ASSERT_NO_THROW(simulate::CheckUserIsAsked(online.guest, room));
+      online.app.RunFor(1);
+      ASSERT_NO_THROW(simulate::CheckScreen(online.guest));
+    }
+  }
+  EXPECT_EQ(states, (std::set{4, 8, 32, 33, 34, 35, 36, 37, 81, 82, 256, 300, 511, 512}));
+  EXPECT_EQ(online.guest.firstProblem, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineReconnection, EveryRow,
+                         testing::Values(OldSnapshot{Game::STATE_WAITING, true},
+                                         OldSnapshot{Game::STATE_AUTO_STARTING, true},
+                                         OldSnapshot{Game::STATE_COMPLETE, true},
+                                         OldSnapshot{Game::STATE_RUNNING, true},
+                                         OldSnapshot{Game::STATE_RUNNING, false}),
+                         [](const auto& info) {
+                           return fmt::format("FromGameState{}{}", info.param.gameState,
+                                              info.param.isSameRound ? "" : "IntoANewRound");
+                         });
+
+// The stand-in server clears a complete trick at once; another server need not.
+TEST(OnlineReconnection, CollectsATrickThatIsComplete) {
+  for (const std::vector<int>& calls : {std::vector<int>{}, std::vector{3}}) {
+    const std::vector<RoundData> moments = Moments(1, calls);
+    const auto after = std::ranges::find(moments, 1, &RoundData::trickRoundCount);
+    RoundData full = after[-1];
+    const auto isNew = [&](int card) {
+      return after->isCardPlayed[card] &&
+             !std::ranges::count(full.turnDatas, card, &RoundData::TurnData::rawValue);
+    };
+    const int lastCard = *std::ranges::find_if(full.cards, isNew);
+    full.turnDatas.push_back({full.turnCompleteCount++, full.nextPlayer, lastCard});
+
+    ScriptedTable online;
+    online.Restore(online.With(full));
+    online.app.RunFor(0.2);
+    EXPECT_EQ(online.table().GetLastTrickWinner(), after->lastTrickRoundWinner);
+    EXPECT_NO_THROW(simulate::CheckTable(online.table(), online.With(*after)));
+  }
+}
+
+TEST(OnlineReconnection, LeavesTheUserWhatIsLeftOfTheWait) {
+  const RoundData usersBid = FirstMoment([](const RoundData& round) {
+    return round.state == RoundData::WAITING_PARTICIPANT_BID_POINTS && round.nextBidder == 0;
+  });
+  for (const auto& [waited, secondsLeft] : {std::pair{4'400, 6.0}, std::pair{12'999, 0.0}}) {
+    ScriptedTable online;
+    online.Restore(online.With(usersBid), waited);
+    const double start = online.app.runtime().clock().gameTime;
+    ASSERT_TRUE(online.app.RunUntil([&] { return online.CountOf("takeBidRequest") == 1; }));
+    EXPECT_NEAR(online.app.runtime().clock().gameTime - start, secondsLeft, 0.2);
+    online.app.RunFor(0.5);
+    EXPECT_FALSE(online.app.IsShown("bidPopup"));
+  }
+}
+
+TEST(OnlineReconnection, AnInvalidSnapshotLeadsToTheLobby) {
+  void (*const kFlaws[])(Room&) = {
+      [](Room& room) { room.seatCount = 5; },
+      [](Room& room) { room.game.participants[2].status = "null"; },
+      [](Room& room) { room.game.gameData.dealer = -1; },
+      [](Room& room) { room.game.gameData.scores.clear(); },
+      [](Room& room) { room.game.gameData.points.pop_back(); },
+      [](Room& room) { room.game.gameData.cards[5] = 33; },
+      [](Room& room) { room.game.gameData.bids.clear(); },
+      [](Room& room) { room.game.gameData.isCardPlayed.clear(); },
+      [](Room& room) { room.game.gameData.biddedPlayerNo = 4; },
+      [](Room& room) { room.game.gameData.trumpSuit = 9, room.game.gameData.isTrumpShowed = true; },
+      [](Room& room) { room.game.gameData.scoreMultiplier = 3; },
+      [](Room& room) { room.game.gameData.nextPlayer = 4; },
+      [](Room& room) { room.game.gameData.turnCompleteCount = 3; },
+      [](Room& room) { room.game.gameData.turnDatas[0].seat ^= 2; },
+      [](Room& room) { room.game.gameData.turnDatas[1].rawValue = 0; }};
+  const RoundData sound = FirstMoment([](const RoundData& round) { return IsInTrick(round, 2); });
+  for (const auto& spoil : kFlaws) {
+    SCOPED_TRACE(&spoil - kFlaws);
+    ScriptedTable online;
+    Room room = online.With(sound);
+    spoil(room);
+    online.Restore(room);
+    EXPECT_TRUE(online.RunUntilLobby(1));
+    EXPECT_THAT(online.guest.firstProblem, testing::StartsWith("Unable to restore the table"));
+    EXPECT_EQ(online.Chips(), online.settings.startingChips);
+  }
+}
+
+TEST(OnlineReconnection, ChargesTheBetOnceWheneverTheLinkIsCut) {
+  for (double cutAfter = 7; cutAfter < 11; cutAfter += 0.25) {
+    SCOPED_TRACE(cutAfter);
+    OnlineTable online;
+    online.settings.script.seats = {2};
+    online.SitAtPublicTable();
+    online.app.RunFor(cutAfter);
+    online.guest.line.Cut();
+    online.guest.line.Restore();
+    online.app.RunFor(8);
+    EXPECT_EQ(online.CountOf(kReconnect), 1);
+    EXPECT_EQ(online.Chips(), 49'000);
+    EXPECT_EQ(online.app.TextOf("pot/amount"), "4K");
+  }
+}
+
+TEST_F(OnlineTest, AGameThatEndedDuringTheOutageIsPaidOutOnce) {
+  settings.roundLength = 1;
+  SitAtPublicTable();
+  ASSERT_TRUE(PlayUntilTurn([&] { return table().trickRoundCount == 2; }));
+  guest.line.Cut();
+  ASSERT_TRUE(app.RunUntil([&] { return ServersRoom().GameState() == Game::STATE_COMPLETE; }, 190));
+  guest.line.Restore();
+  ASSERT_TRUE(RunUntilShown("gameOverAlert", 3));
+  simulate::CheckTable(table(), ServersRoom());
+  guest.line.Cut();
+  guest.line.Restore();
+  app.WaitFor("playAgain");
+  EXPECT_EQ(CountOf(kReconnect), 1);
+  EXPECT_EQ(Chips(), ServersChips());
+}
+
+TEST_F(OnlineTest, RejoinsAPrivateTableBetweenItsGames) {
+  settings.roundLength = 1;
+  guest.CreateTable(1);
+  ASSERT_TRUE(PlayUntil([&] { return IsIn(GS_GAME_OVER); }));
+  guest.line.Cut();
+  guest.line.Restore();
+  ASSERT_TRUE(PlayUntilTurn());
+  EXPECT_EQ(table().room->game.gameId, 2);
+  EXPECT_EQ(Chips(), ServersChips());
+}
+
+TEST_F(OnlineTest, NoticesThatTheLastUpdatesOfAGameWereLost) {
+  settings.roundLength = 1;
+  SitAtPublicTable();
+  ASSERT_TRUE(PlayUntilTurn([&] { return table().trickRoundCount == 2; }));
+  OnUpdates([](Update&, lobby_server::Message& message) { message.copies = 0; });
+  ASSERT_TRUE(PlayUntil([&] { return app.IsShown("playAgain"); }, 400));
+  EXPECT_EQ(Chips(), ServersChips());
+}
+
+TEST_F(OnlineTest, ALostSeatIsExplainedInTheLobby) {
+  settings.pauses.seatKept = 5;
+  SitAtPublicTable();
+  guest.line.Cut();
+  app.RunFor(10);
+  guest.line.Restore();
+  ASSERT_TRUE(RunUntilLobby(3));
+  EXPECT_TRUE(RunUntilShown("kickOut", 3));
+}
+
+TEST_F(OnlineTest, TheBackKeyAsksInPlaceWhileTheLinkIsDown) {
+  SitAtPublicTable();
+  guest.line.Cut();
+  guest.Tap({"reconnecting/back", "reconnectingExit/negative"});
+  app.RunFor(0.5);
+  app.Press(engine::Key::Back);
+  guest.Tap({"reconnectingExit/negative", "reconnecting/back", "reconnectingExit/positive"});
+  EXPECT_TRUE(RunUntilLobby(1));
+  EXPECT_EQ(CountOf(kReconnect), 0);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Finding a table, leaving it, and what the server may say that makes no sense.
+#include <gmock/gmock.h>
+
+#include "cardgames/twentynine/controller/online/online_table.h"
+
+namespace {
+
+using com::quarnel::multiplayer::RoomChatMessage;
+using testing::HasSubstr;
+
+constexpr char kSearch[] = "searchAndJoinGameRequest";
+
+TEST(OnlineRoom, ExplainsWhyATableCannotBeJoined) {
+  const std::pair<int, const char*> kCases[] = {
+      {1706, "Private table is full\nPlease try again later"},
+      {1704, "The table is no longer existing"},
+      {500, "Unable to join table\nPlease try again later"}};
+  for (const auto& [code, text] : kCases) {
+    OnlineTable online;
+    online.harness.RefuseNext(kSearch, {code});
+    online.guest.JoinTable("123450");
+    ASSERT_TRUE(online.RunUntilShown("joinError"));
+    EXPECT_EQ(online.app.TextOf("joinError/message"), text);
+    online.guest.Tap({"joinError/positive"});
+    EXPECT_TRUE(online.RunUntilLobby(1));
+  }
+}
+
+TEST_F(OnlineTest, GivesUpASeatThatTheTableDoesNotHave) {
+  harness.OnNext(Kind::Reply, kSearch, [](lobby_server::Message& reply) {
+    reply.json.replace(reply.json.rfind("\"seat\":0"), 8, "\"seat\":7");
+  });
+  guest.OpenTablePicker();
+  guest.Tap({"tablePicker/search"});
+  ASSERT_TRUE(RunUntilShown("joinError"));
+  app.RunFor(1);
+  EXPECT_EQ(guest.serverTable(), nullptr);
+}
+
+TEST_F(OnlineTest, LeavesTheSeatThatALateSearchReplyBrings) {
+  guest.OpenTablePicker();
+  harness.OnNext(Kind::Reply, kSearch, [](auto& reply) { reply.delay = 4; });
+  guest.Tap({"tablePicker/search", "searching/back", "searchingExit/positive"});
+  ASSERT_TRUE(RunUntilLobby(1));
+  ASSERT_NE(guest.serverTable(), nullptr);
+  app.RunFor(15);
+  EXPECT_EQ(guest.serverTable(), nullptr);
+  EXPECT_EQ(ServersChips(), settings.startingChips);
+}
+
+TEST_F(OnlineTest, RepliesThatOutliveTheSceneDoNoHarm) {
+  SitAtPublicTable();
+  app.WaitFor("bidPopup/pass");
+  for (const char* request : {"getParticipantProfileRequest", "takeBidRequest"}) {
+    harness.OnNext(Kind::Reply, request, [](auto& reply) { reply.delay = 5; });
+  }
+  const int serial = guest.client().LastRoomUpdateSerial();
+  guest.Tap({"seat0/player", "profile/close", "bidPopup/pass", "navigation"});
+  guest.Tap({"exitDialog/positive"});
+  app.RunFor(8);
+  EXPECT_EQ(app.runtime().sceneName(), "lobby");
+  EXPECT_EQ(guest.client().LastRoomUpdateSerial(), serial + 1);
+}
+
+TEST_F(OnlineTest, ShowsAndSharesTheCodeUntilAFriendComes) {
+  const std::string code = guest.CreateTable(3);
+  EXPECT_EQ(code, std::to_string(ServersRoom().roomId) + "0");
+  app.Press(engine::Key::Back);
+  app.WaitFor("exitDialog/negative");
+  EXPECT_TRUE(app.SeesText("If you leave, the table will no longer exist."));
+  guest.Tap({"exitDialog/negative", "tableCode/share"});
+  EXPECT_THAT(
+      app.android.started.at(0).target->extras,
+      testing::Contains(testing::Pair(testing::_, HasSubstr("Table number: " + code + " \n"))));
+
+  simulate::Guest rival(harness);
+  rival.JoinTable(code);
+  ASSERT_TRUE(RunUntilShown("seat1/player"));
+  EXPECT_FALSE(app.IsShown("tableCode"));
+  rival.app.Send(engine::QuitRequest{});
+  EXPECT_TRUE(RunUntilShown("seat1/emptySeat", 1));
+}
+
+TEST_F(OnlineTest, ShowsOnlyChatThatItKnows) {
+  SitAtPublicTable();
+  using Type = RoomChatMessage::MessageType;
+  const RoomChatMessage kUnknown[] = {{.seat = 9},
+                                      {.seat = -1},
+                                      {.seat = 1},
+                                      {.messageId = -3},
+                                      {.messageId = 99},
+                                      {.messageId = 199},
+                                      {.messageType = Type::EMOJI}};
+  for (const RoomChatMessage& message : kUnknown) guest.game()->OnRoomChatMessage(message);
+  EXPECT_FALSE(app.IsShown("chatText") || app.IsShown("chatEmoji"));
+
+  guest.Tap({"chat", "chatPage/text"});
+  app.RunFor(1);
+  EXPECT_EQ(app.TextOf("seat0/chatText"), "Hello!");
+  EXPECT_FALSE(app.CanTap("chat"));
+  app.WaitFor("chat", 3);
+}
+
+TEST(OnlineRoom, AnImpossibleUpdateIsOutOfSyncAndUploadsNothing) {
+  const auto withRoom = [](void (*spoil)(Room&)) {
+    return [spoil](Room room) {
+      room.game.gameData.state = RoundData::DISTRIBUTING_CARD_ONE;
+      spoil(room);
+      return Update{.code = Update::kGameDataStateChanged, .room = std::make_shared<Room>(room)};
+    };
+  };
+  const auto plain = [](int code, int seat, int value) {
+    return [=](Room) { return Update{.code = code, .seat = seat, .rawValue = value}; };
+  };
+  const std::function<Update(Room)> kCases[] = {
+      plain(Update::kBidRoundStarted, 4, 0),
+      plain(Update::kBidCompleted, -1, 16),
+      plain(Update::kBidCompleted, 1, 29),
+      plain(Update::kTrumpSet, 1, 5),
+      plain(Update::kScoreMultiplierCalled, 4, 2),
+      plain(Update::kScoreMultiplierCalled, 1, 3),
+      plain(Update::kTrickRoundStarted, 4, 0),
+      plain(Update::kTurnCompleted, 1, 33),
+      plain(Update::kTrumpUnlocked, 1, 4),
+      plain(Update::kParticipantLeft, 4, 0),
+      withRoom([](Room& room) { room.game.gameData.cards.resize(31); }),
+      withRoom([](Room& room) { room.game.gameData.cards[0] = room.game.gameData.cards[1]; }),
+      withRoom([](Room& room) { room.game.participants.pop_back(); }),
+      withRoom([](Room& room) { room.game.gameData.firstPlayingParticipant = 4; })};
+  OnlineTable online;
+  online.settings.config.bidWaitTime = 100;
+  online.SitAtPublicTable();
+  online.app.WaitFor("bidPopup/pass");
+  for (const auto& make : kCases) {
+    SCOPED_TRACE(&make - kCases);
+    const int restores = online.guest.restoreCount;
+    const std::size_t uploads = online.CountOf("sendProxyBidDataRequest");
+    online.Receive(make(online.ServersRoom()));
+    online.app.Step();
+    EXPECT_EQ(online.CountOf("sendProxyBidDataRequest"), uploads);
+    EXPECT_EQ(online.CountOf("sendProxyTurnDataRequest"), 0);
+    online.app.RunFor(0.5);
+    EXPECT_EQ(online.guest.restoreCount, restores + 1);
+    simulate::CheckTable(online.table(), online.ServersRoom());
+  }
+}
+
+TEST_F(OnlineTest, AFourthPassIsOutOfSync) {
+  SitAtPublicTable();
+  app.WaitFor("bidPopup/pass");
+  for (int seat = 0; seat < 4; ++seat) Receive({.code = Update::kBidCompleted, .seat = seat});
+  EXPECT_TRUE(guest.client().isReconnecting);
+}
+
+TEST_F(OnlineTest, IgnoresUpdatesThatComeBeforeTheTable) {
+  guest.OpenTablePicker();
+  harness.DropNext(Kind::Reply, kSearch);
+  guest.Tap({"tablePicker/search"});
+  app.RunFor(15);
+  const auto scope = app.Enter();
+  for (int code = Update::kParticipantJoined; code <= Update::kRoundSkipped; ++code) {
+    guest.client().OnRoomUpdate({.eventSerial = guest.client().LastRoomUpdateSerial() + 1,
+                                 .code = code,
+                                 .room = std::make_shared<Room>(ServersRoom()),
+                                 .seat = 1,
+                                 .participant = Game::GameParticipant()});
+  }
+  EXPECT_TRUE(app.IsShown("searching"));
+}
+
+TEST_F(OnlineTest, PlayAgainLooksForAnotherTable) {
+  settings.roundLength = 1;
+  SitAtPublicTable();
+  const int firstRoom = ServersRoom().roomId;
+  ASSERT_TRUE(PlayUntil([&] { return app.CanTap("playAgain"); }));
+  guest.Tap({"playAgain"});
+  app.RunFor(2);
+  EXPECT_THAT(harness.Sent(kSearch).back().json,
+              HasSubstr(fmt::format("\"previousRoomId\":{}", firstRoom)));
+  EXPECT_TRUE(app.SeesText("Game will start within"));
+}
+
+}  // namespace
