@@ -1,0 +1,109 @@
+// node play_a_card.js offline|online FOLDER_OF_THE_PROGRAMS
+// A test: the real app, in a real window, is clicked from its first screen to a played card.
+const assert = require('assert');
+const { execFile, spawn } = require('child_process');
+const { once } = require('events');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const { setTimeout: sleep } = require('timers/promises');
+const { promisify } = require('util');
+const { Server } = require('socket.io');
+const connect = require('socket.io-client');
+
+const [mode, programs] = process.argv.slice(2);
+const folder = fs.mkdtempSync(`${os.tmpdir()}/zandoril-`);
+process.on('exit', () => fs.rmSync(folder, { recursive: true }));
+setTimeout(() => assert.fail('no card was played; has a button moved?'), 240000);
+
+// The test cannot see, so it taps these pixels of the 1280x720 window over and over. That is safe,
+// as no question has a button where another has a different answer.
+const TO_A_NEW_GAME = [[275, 530], [640, 312]];
+const TO_A_PUBLIC_TABLE = [[640, 504], [640, 535], [640, 562]];  // Play, guest, bonus, find.
+const ANSWERS = [[385, 459], [403, 295], [461, 377], [551, 459]];  // Pass, spades, no, no.
+const CARDS = Array.from({ length: 14 }, (_, index) => [290 + 52 * index, 640]);
+
+const env = { ...process.env, SDL_VIDEODRIVER: 'x11', SDL_AUDIODRIVER: 'dummy',
+              SDL_RENDER_DRIVER: 'software', SDL_FRAMEBUFFER_ACCELERATION: '0' };
+
+function start(program, flags) {
+  const child = spawn(program, flags, { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  process.on('exit', () => child.kill());
+  return child;
+}
+
+const firstLine = async (child) => (await once(child.stdout, 'data')).toString().trim();
+
+async function xdotool(...words) {
+  return (await promisify(execFile)('xdotool', words.map(String), { env })).stdout.trim();
+}
+
+async function openApp(flags) {
+  const display = start('Xvfb', ['-displayfd', '1', '-screen', '0', '1280x720x24', '-noreset']);
+  env.DISPLAY = `:${await firstLine(display)}`;
+  const app = start(`${programs}/zandoril`, ['--data-dir', `${folder}/app`, ...flags]);
+  app.on('exit', (status) => {
+    assert(app.killed && status === 0, `the app ended with status ${status}`);
+    process.exit(0);
+  });
+  let window;
+  while (!window) {
+    window = await xdotool('search', '--onlyvisible', '--name', '^Zandoril$').catch(() => sleep(50));
+  }
+  const tap = async (pixels) => {
+    for (const [x, y] of pixels) await xdotool('mousemove', '--window', window, x, y, 'click', 1);
+    await sleep(300);
+  };
+  return { app, window, tap };
+}
+
+// The table is saved whenever the window loses the focus.
+async function cardsInSavedHand(window) {
+  const root = await xdotool('search', '--maxdepth', 0, '--name', '');
+  for (const focused of [root, window]) {
+    await xdotool('windowfocus', focused);
+    await sleep(400);
+  }
+  const file = `${folder}/app/offline.save`;
+  return fs.existsSync(file) ? JSON.parse(fs.readFileSync(file)).data.playerCards[0].length : 0;
+}
+
+async function playOffline() {
+  const { app, window, tap } = await openApp([]);
+  while (await cardsInSavedHand(window) === 0) await tap(TO_A_NEW_GAME);
+  // A hand holds 4 cards during the auction, then 8.
+  while (![5, 6, 7].includes(await cardsInSavedHand(window))) await tap([...ANSWERS, ...CARDS]);
+  app.kill();
+}
+
+// Stands between the app and the server, and notes the requests that the server accepts. It gives
+// the app an hour for its turn, so that a card can only have come from a tap.
+async function startRelay(serverUrl, accepted) {
+  const listener = http.createServer().listen(0, '127.0.0.1');
+  new Server(listener).of('/lobby').on('connection', (app) => {
+    const server = connect(serverUrl, { transports: ['websocket'] });
+    server.onAny((event, message) => app.emit(event, message));
+    app.onAny((event, request, acknowledge) => server.emit(event, request, (reply) => {
+      if (reply.result?.serverConfig) reply.result.serverConfig.turnWaitTime = 3600;
+      if (!reply.hasError) accepted.add(event);
+      acknowledge(reply);
+    }));
+  });
+  await once(listener, 'listening');
+  return listener.address().port;
+}
+
+async function playOnline() {
+  const server = start(`${programs}/lobby-server`, ['--port', '0', '--data-dir', `${folder}/server`]);
+  const accepted = new Set();
+  const mainPort = await startRelay((await firstLine(server)).match(/http:\S+/)[0], accepted);
+  const configuration = `${folder}/configuration.json`;
+  fs.writeFileSync(configuration, JSON.stringify({ lobby: { host: '127.0.0.1', mainPort } }));
+
+  const { app, tap } = await openApp(['--config', configuration]);
+  while (!accepted.has('searchAndJoinGameRequest')) await tap(TO_A_PUBLIC_TABLE);
+  while (!accepted.has('takeTurnRequest')) await tap([...ANSWERS, ...CARDS]);
+  app.kill();
+}
+
+({ offline: playOffline, online: playOnline })[mode]();
