@@ -55,11 +55,25 @@ void CheckTurnOnScreen(driver::Driver& app, const PlayReferee& play, int userSea
   }
   RequireCardsOnScreen(app, {}, all);
   CheckOfferedCards(app, play);
+  Require(!app.IsShown("skip") || play.IsDecided(), "an undecided round can be skipped");
 
   if (play.IsSingleHand()) return;  // It has no use for points or a trump.
   RequireNumber(app, "ourPoints", play.points()[SideOf(userSeat)]);
   RequireNumber(app, "theirPoints", play.points()[SideOf(NextSeat(userSeat))]);
   CheckTrump(app, play);
+}
+
+void CheckCallsOnScreen(driver::Driver& app, int bidder, int userSeat) {
+  const auto requireRight = [bidder](int seat, bool isRedouble) {
+    Require((SideOf(seat) == SideOf(bidder)) == isRedouble, "seat {} may not {} seat {}'s contract",
+            seat, isRedouble ? "redouble" : "double", bidder);
+  };
+  if (app.CanTap("doubleDialog/positive")) requireRight(userSeat, false);
+  if (app.CanTap("redoubleDialog/positive")) requireRight(userSeat, true);
+  for (int view = 1; view < kSeats; ++view) {
+    const std::string mark = fmt::format("seat{}/call", view);
+    if (app.IsShown(mark)) requireRight((userSeat + view) % kSeats, app.TextOf(mark) != "Double");
+  }
 }
 
 void CheckScoresOnScreen(driver::Driver& app, const BySide& scores, int userSeat) {

@@ -14,6 +14,8 @@ void RequireCardsOnScreen(driver::Driver& app, const std::string& place, const C
 void CheckHandOnScreen(driver::Driver& app, const CardSet& hand);
 // The hand with its grey cards, the trick, the points and the trump, in the user's turn.
 void CheckTurnOnScreen(driver::Driver& app, const PlayReferee& play, int userSeat);
+// Only the defenders double, or are asked to; only the bidder's side redoubles.
+void CheckCallsOnScreen(driver::Driver& app, int bidder, int userSeat);
 void CheckScoresOnScreen(driver::Driver& app, const BySide& scores, int userSeat);
 
 }  // namespace simulate

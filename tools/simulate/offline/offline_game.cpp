@@ -159,6 +159,7 @@ class OfflineGame {
   void CheckScreen() {
     driver::Driver& driver = app_->driver;
     CheckScoresOnScreen(driver, watcher_.scores(), kUserSeat);
+    if (watcher_.bidder() != kNone) CheckCallsOnScreen(driver, watcher_.bidder(), kUserSeat);
     if (driver::IsUsersTurn(driver)) {
       Require(watcher_.play() != nullptr, "the user is asked to play before the first trick");
       CheckTurnOnScreen(driver, *watcher_.play(), kUserSeat);

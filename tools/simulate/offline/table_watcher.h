@@ -22,6 +22,8 @@ class TableWatcher {
   // Rises with every move, and with nothing else.
   int moveCount() const { return moveCount_; }
   const BySide& scores() const { return scores_; }
+  // `kNone` until the trump is chosen.
+  int bidder() const { return round_.bidder; }
   // `kNone` while the game goes on.
   int WinningSide() const;
   // The user's, as far as it has been dealt and not played.

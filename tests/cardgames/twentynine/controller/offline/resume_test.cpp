@@ -102,6 +102,23 @@ TEST_F(OfflineTable, TheRedoubleQuestionComesBackWithTheTrumpStillChosen) {
   EXPECT_TRUE(app.IsShown("peek"));
 }
 
+TEST_F(OfflineTable, ASingleHandResumesAcceptedAndWithoutThePartner) {
+  Resume(*Position(GS_SINGLE_HAND_VIEW_SHOWING, kWholeDeal));
+  Answer("singleHandDialog/positive");
+  EXPECT_EQ(Live().GameDataState(), WAIT_FOR_TRICK_ROUNDS_START);
+  LeaveAndResume();
+  Play("JS");
+  Await([&] { return Live().middleCards.size() == 3; });
+  const std::string leftsCard = NameOf(Live().middleCards.back()->rawValue);
+
+  LeaveAndResume();
+  EXPECT_EQ(Seen("trick3"), leftsCard);
+  EXPECT_EQ(Seen("trick2"), "");
+  EXPECT_EQ(app.TextOf("bidInfo"), "SingleHand");
+  EXPECT_TRUE(Game().uiController->GetTableView()->IsDragEnabled());
+  Await([&] { return Live().trickRoundCount == 1; });
+}
+
 TEST_F(OfflineTable, ASeventhCardPlayedLastStaysFaceUpAfterAResume) {
   Resume(*Trick({"9S*", "7H", "8H", "7C"}, kUser, kUser));
   Play("9S");
