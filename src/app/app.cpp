@@ -64,7 +64,6 @@ void PrepareProcess() {
   constexpr int kReusedBytes = 12 << 20;
   ::mallopt(M_MMAP_THRESHOLD, kReusedBytes);
   ::mallopt(M_TRIM_THRESHOLD, kReusedBytes);
-  ::mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

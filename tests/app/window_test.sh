@@ -67,6 +67,12 @@ await printed "name: Ana 29"
 xdotool key Escape
 await printed "back"
 
+# A window manager minimises a window by unmapping it.
+xdotool windowunmap "$window"
+await printed "paused"
+xdotool windowmap "$window"
+await printed "resumed"
+
 # At the old size nothing lies where this button is now.
 xdotool windowsize "$window" 1200 900
 await printed "screen 1200x900"

@@ -4,7 +4,6 @@
 #include "driver/driver.h"
 #include "gallery/gallery.h"
 #include "platform/sdl/compositor.h"
-#include "platform/sdl/decoder.h"
 #include "platform/sdl/display.h"
 #include "scenes/kit.h"
 
@@ -58,7 +57,9 @@ BENCHMARK(FirstFrameOfTheGallery)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Backdrop(benchmark::State& state, const char* asset) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Rasterise(engine::Sprite::FromAsset(asset), kScreenSize));
+    Rasteriser rasteriser;
+    rasteriser.Order(engine::Sprite::FromAsset(asset), kScreenSize);
+    rasteriser.Finish();
   }
 }
 BENCHMARK_CAPTURE(Backdrop, table, "table/felt.svg")->Unit(benchmark::kMillisecond)->UseRealTime();

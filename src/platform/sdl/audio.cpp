@@ -4,8 +4,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-
-#include "platform/sdl/assets.h"
+#include <bit>
+#include <cstring>
 
 namespace platform::sdl {
 namespace {
@@ -24,17 +24,34 @@ void SilenceAlsa() {
   }
 }
 
-// Empty unless `bytes` are a WAV file of 16-bit mono.
-Sound DecodeWav(std::string_view bytes) {
-  SDL_AudioSpec format;
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!SDL_LoadWAV_RW(stream, SDL_TRUE, &format, &data, &length)) return {};
-  const std::unique_ptr<Uint8, void (*)(Uint8*)> owner(data, SDL_FreeWAV);
-  if (format.format != AUDIO_S16SYS || format.channels != 1) return {};
-  const auto* samples = reinterpret_cast<const std::int16_t*>(data);
-  return {format.freq, {samples, samples + length / sizeof *samples}};
+// How the build writes a WAV file. The samples follow, and are played from where they lie.
+struct WavHeader {
+  char riff[4];
+  std::uint32_t fileLength;
+  char waveAndFormat[8];
+  std::uint32_t formatLength;
+  std::uint16_t encoding;
+  std::uint16_t channels;
+  std::int32_t sampleRate;
+  std::uint32_t bytesPerSecond;
+  std::uint16_t bytesPerSample;
+  std::uint16_t bitsPerSample;
+  char data[4];
+  std::uint32_t dataLength;
+};
+static_assert(std::endian::native == std::endian::little);
+
+// Empty unless `bytes` are such a file, of 16-bit mono.
+Sound SoundIn(std::string_view bytes) {
+  WavHeader header;
+  if (!bytes.starts_with("RIFF") || bytes.size() < sizeof header) return {};
+  std::memcpy(&header, bytes.data(), sizeof header);
+  const bool isPlayable =
+      header.channels == 1 && header.bitsPerSample == 16 && header.sampleRate > 0;
+  if (!isPlayable || std::string_view(header.data, sizeof header.data) != "data") return {};
+  const std::string_view data = bytes.substr(sizeof header, header.dataLength);
+  return {header.sampleRate,
+          {reinterpret_cast<const std::int16_t*>(data.data()), data.size() / sizeof(std::int16_t)}};
 }
 
 }  // namespace
@@ -48,7 +65,7 @@ Audio::~Audio() {
 void Audio::Play(SourceId source, const Playback& playback) {
   if (hasNoDevice_) return;
   if (!opener_.joinable()) opener_ = std::thread(&Audio::OpenDevice, this);
-  const Sound& sound = SoundOf(playback.clip);
+  const Sound& sound = clips_.try_emplace(playback.clip, playback.clip).first->second.sound;
   const std::lock_guard lock(mutex_);
   mixer_.Play(source, sound, playback);
 }
@@ -88,13 +105,8 @@ void Audio::Fill(std::span<std::int16_t> output) {
   }
 }
 
-const Sound& Audio::SoundOf(const engine::AudioClip& clip) {
-  const auto [entry, isNew] = sounds_.try_emplace(clip);
-  Sound& sound = entry->second;
-  if (!isNew) return sound;
-  sound = DecodeWav(MappedAsset(clip).bytes());
-  if (sound.samples.empty()) WarnOnce("The sound " + clip + " cannot be read");
-  return sound;
+Audio::Clip::Clip(const engine::AudioClip& path) : file(path), sound(SoundIn(file.bytes())) {
+  if (sound.samples.empty()) WarnOnce("The sound " + path + " cannot be read");
 }
 
 }  // namespace platform::sdl

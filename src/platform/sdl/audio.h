@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/ports/audio.h"
+#include "platform/sdl/assets.h"
 #include "platform/sdl/mixer.h"
 
 namespace platform::sdl {
@@ -24,12 +25,18 @@ class Audio final : public engine::Audio {
   void SetPaused(bool isPaused) { isPaused_ = isPaused; }
 
  private:
+  struct Clip {
+    explicit Clip(const engine::AudioClip& path);
+
+    MappedAsset file;
+    Sound sound;  // Empty when the file cannot be read.
+  };
+
   void OpenDevice();
   void Fill(std::span<std::int16_t> output);
-  const Sound& SoundOf(const engine::AudioClip& clip);
 
-  std::map<engine::AudioClip, Sound> sounds_;  // Empty for a clip that cannot be read.
-  std::mutex mutex_;                           // Guards the mixer, which the device's thread runs.
+  std::map<engine::AudioClip, Clip> clips_;
+  std::mutex mutex_;  // Guards the mixer, which the device's thread runs.
   Mixer mixer_;
   std::atomic<bool> isPaused_ = false;
   std::atomic<bool> hasNoDevice_ = false;

@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include <sstream>
-#include <thread>
 
 #include "platform/sdl/assets.h"
 
@@ -73,83 +72,17 @@ std::optional<Vec2> PhotoSize(std::string_view bytes) {
   return {};
 }
 
-// An SVG text, taken apart at its root tag so that it can be given another size and view. Left to
-// itself the loader keeps the proportions and rounds the size as it sees fit.
-class Svg {
- public:
-  explicit Svg(std::string_view text) {
-    const std::size_t start = std::min(text.find("<svg"), text.size());
-    const std::size_t end = std::min(text.find('>', start), text.size());
-    rootTag_ = text.substr(start, end - start);
-    body_ = text.substr(end);
-
-    TakeAttribute("preserveAspectRatio");
-    TakeAttribute("width") >> viewSize_.x;
-    TakeAttribute("height") >> viewSize_.y;
-    TakeAttribute("viewBox") >> viewCorner_.x >> viewCorner_.y >> viewSize_.x >> viewSize_.y;
-  }
-
-  std::optional<Vec2> NaturalSize() const {
-    return viewSize_.x > 0 && viewSize_.y > 0 ? std::optional(viewSize_) : std::nullopt;
-  }
-
-  Bitmap Rasterise(Size size, const Box& part) const {
-    if (!NaturalSize()) return {};
-    const bool isLarge = size.width * size.height > kMostPixelsAtOnce;
-    return isLarge ? RasteriseInBands(size, part) : RasteriseAtOnce(size, part);
-  }
-
- private:
-  // A backdrop takes longer than a frame, and holds up the start of a scene: several threads share
-  // it.
-  static constexpr int kMostPixelsAtOnce = 400'000;
-  static constexpr int kBandCount = 4;
-
-  Bitmap RasteriseInBands(Size size, const Box& part) const {
-    Bitmap whole(size);
-    const auto drawBand = [&](int top, int bottom) {
-      const auto share = [&](int y) {
-        return static_cast<float>(y) / static_cast<float>(size.height);
-      };
-      const Box band{part.At({0, share(top)}), part.At({1, share(bottom)})};
-      whole.Paste(RasteriseAtOnce({size.width, bottom - top}, band), 0, top);
-    };
-    std::vector<std::jthread> workers;
-    for (int i = 0; i < kBandCount; ++i) {
-      workers.emplace_back(drawBand, size.height * i / kBandCount,
-                           size.height * (i + 1) / kBandCount);
-    }
-    workers.clear();
-    return whole;
-  }
-
-  Bitmap RasteriseAtOnce(Size size, const Box& part) const {
-    const Vec2 corner = viewCorner_ + viewSize_ * part.min;
-    const Vec2 view = viewSize_ * part.Size();
-    return Load(
-        fmt::format(R"({} width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" )"
-                    R"(preserveAspectRatio="none"{})",
-                    rootTag_, size.width, size.height, corner.x, corner.y, view.x, view.y, body_),
-        IMG_LoadSVG_RW);
-  }
-
-  std::istringstream TakeAttribute(const std::string& name) {
-    std::ranges::replace(rootTag_, '\n', ' ');
-    const std::string opening = ' ' + name + "=\"";
-    const std::size_t start = rootTag_.find(opening);
-    if (start == rootTag_.npos) return {};
-    const std::size_t valueStart = start + opening.size();
-    const std::size_t valueEnd = rootTag_.find('"', valueStart);
-    std::istringstream value(rootTag_.substr(valueStart, valueEnd - valueStart));
-    rootTag_.erase(start, valueEnd - start + 1);
-    return value;
-  }
-
-  std::string rootTag_;  // Without its closing bracket.
-  std::string body_;
-  Vec2 viewCorner_;
-  Vec2 viewSize_;
-};
+// Takes the attribute out of `tag`, and answers its value.
+std::istringstream TakeAttribute(std::string& tag, const std::string& name) {
+  const std::string opening = ' ' + name + "=\"";
+  const std::size_t start = tag.find(opening);
+  if (start == tag.npos) return {};
+  const std::size_t valueStart = start + opening.size();
+  const std::size_t valueEnd = tag.find('"', valueStart);
+  std::istringstream value(tag.substr(valueStart, valueEnd - valueStart));
+  tag.erase(start, valueEnd - start + 1);
+  return value;
+}
 
 bool IsSvg(const Sprite& sprite) {
   return sprite.kind() == Sprite::Kind::Svg ||
@@ -171,6 +104,41 @@ Bitmap RasterisePhoto(std::string_view bytes, Size size, const Box& part) {
 }
 
 }  // namespace
+
+Svg::Svg(std::string_view text) {
+  const std::size_t start = std::min(text.find("<svg"), text.size());
+  const std::size_t end = std::min(text.find('>', start), text.size());
+  rootTag_ = text.substr(start, end - start);
+  body_ = text.substr(end);
+
+  std::ranges::replace(rootTag_, '\n', ' ');
+  TakeAttribute(rootTag_, "preserveAspectRatio");
+  TakeAttribute(rootTag_, "width") >> viewSize_.x;
+  TakeAttribute(rootTag_, "height") >> viewSize_.y;
+  TakeAttribute(rootTag_, "viewBox") >> viewCorner_.x >> viewCorner_.y >> viewSize_.x >>
+      viewSize_.y;
+}
+
+std::unique_ptr<Svg> Svg::Of(const Sprite& sprite) {
+  if (!IsSvg(sprite)) return nullptr;
+  auto svg = std::make_unique<Svg>(ContentOf(sprite).value_or(""));
+  return svg->NaturalSize() ? std::move(svg) : nullptr;
+}
+
+std::optional<Vec2> Svg::NaturalSize() const {
+  return viewSize_.x > 0 && viewSize_.y > 0 ? std::optional(viewSize_) : std::nullopt;
+}
+
+Bitmap Svg::Rasterise(Size size, const Box& part) const {
+  if (!NaturalSize()) return {};
+  const Vec2 corner = viewCorner_ + viewSize_ * part.min;
+  const Vec2 view = viewSize_ * part.Size();
+  return Load(
+      fmt::format(R"({} width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" )"
+                  R"(preserveAspectRatio="none"{})",
+                  rootTag_, size.width, size.height, corner.x, corner.y, view.x, view.y, body_),
+      IMG_LoadSVG_RW);
+}
 
 Bitmap DecodePhoto(std::string_view bytes) {
   if (!PhotoSize(bytes)) return {};

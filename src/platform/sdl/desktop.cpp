@@ -9,13 +9,15 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
+// A frame that took less leaves time to rasterise a picture before the next one.
+constexpr auto kLightFrameTime = 5ms;
 // After this long with no input and no change a rough picture is sharpened, and the loop idles.
 constexpr auto kTimeToIdle = 150ms;
 // The longest that a timer or a message from the server waits while the loop idles.
 constexpr auto kIdleFrameTime = 40ms;
 // After this long the app is most likely waiting for a person, and wakes still less often.
 constexpr auto kTimeToDoze = 2s;
-constexpr auto kDozingFrameTime = 100ms;
+constexpr auto kDozingFrameTime = 200ms;
 
 SteadyClock::duration FrameTime(const engine::DisplaySettings& settings) {
   const int rate = settings.targetFrameRate;
@@ -38,6 +40,7 @@ void Desktop::Run(engine::Runtime& runtime) {
     const auto now = SteadyClock::now();
     if (RunFrame(runtime, std::chrono::duration<double>(now - lastFrame).count()))
       lastActivity = now;
+    if (SteadyClock::now() - now < kLightFrameTime && display_.PrepareNext()) lastActivity = now;
     lastFrame = now;
 
     // Counted from when this frame was due, so that late wake-ups do not add up.

@@ -4,11 +4,16 @@
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <climits>
+#include <csignal>
+#include <cstring>
+#include <thread>
 
 #include "platform/sdl/assets.h"
 #include "util/log.h"
@@ -64,6 +69,29 @@ bool HasNetwork() {
   return false;
 }
 
+// With no shell in between. The program outlives the app, so it gets a process group of its own and
+// none of the app's connections. Answers 0 or an error number.
+int Launch(std::string program, std::string argument) {
+  posix_spawn_file_actions_t files;
+  ::posix_spawn_file_actions_init(&files);
+  ::posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+  sigset_t signals;
+  ::sigfillset(&signals);
+  posix_spawnattr_t attributes;
+  ::posix_spawnattr_init(&attributes);
+  ::posix_spawnattr_setsigdefault(&attributes, &signals);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+
+  pid_t child = 0;
+  char* const arguments[] = {program.data(), argument.data(), nullptr};
+  const int error =
+      ::posix_spawnp(&child, program.c_str(), &files, &attributes, arguments, environ);
+  ::posix_spawnattr_destroy(&attributes);
+  ::posix_spawn_file_actions_destroy(&files);
+  if (error == 0) std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+  return error;
+}
+
 }  // namespace
 
 bool IsThisMachine(const std::string& host) {
@@ -100,12 +128,12 @@ std::optional<std::string> Device::ReadAsset(const std::string& path) {
   return sdl::ReadAsset(path);
 }
 
-// SDL hands the address to xdg-open as one argument; no shell reads it.
+// Not `SDL_OpenURL`, which reports success though xdg-open is missing.
 void Device::OpenUrl(const std::string& url) {
   if (!IsSafeToOpen(url)) {
     util::LogWarning("Only web and mail links are opened");
-  } else if (SDL_OpenURL(url.c_str()) != 0) {
-    util::LogWarning("Cannot open {}: {}", url, SDL_GetError());
+  } else if (const int error = Launch("xdg-open", url)) {
+    util::LogWarning("Cannot open {} with xdg-open: {}", url, std::strerror(error));
   }
 }
 

@@ -8,8 +8,9 @@
 namespace platform::sdl {
 namespace {
 
-// The caches' budgets, in screenfuls of pixels. A backdrop and a pack of cards take under three.
-constexpr float kPictureBudget = 3.5f;
+// The caches' budgets, in screenfuls of pixels. The lobby, the table and a pack of cards fit
+// together, so that going back to a scene rasterises nothing.
+constexpr float kPictureBudget = 5;
 constexpr float kTextBudget = 0.75f;
 
 // Turns that add up to none leave an angle a hair off.
@@ -53,6 +54,18 @@ void Display::Draw(const engine::DrawList& list) {
   framesAtScale_ = list.canvasScale == list_.canvasScale ? framesAtScale_ + 1 : 0;
   list_ = list;
   if (screen_) screen_->Show(BuildFrame(isFirst));
+}
+
+void Display::Expect(const std::vector<engine::Sprite>& sprites, Vec2 size) {
+  expected_ = sprites;
+  expectedSize_ = Size::Nearest(size);
+}
+
+bool Display::PrepareNext() {
+  if (expected_.empty()) return false;
+  pictures_.Prepare(expected_.back(), expectedSize_);
+  expected_.pop_back();
+  return true;
 }
 
 Vec2 Display::MeasureText(std::string_view text, const engine::TextStyle& style, float width) {

@@ -17,6 +17,7 @@ class Display final : public engine::Display {
   explicit Display(Screen* screen = nullptr) : screen_(screen) {}
 
   void Draw(const engine::DrawList& list) override;
+  void Expect(const std::vector<engine::Sprite>& sprites, Vec2 size) override;
   Vec2 MeasureText(std::string_view text, const engine::TextStyle& style, float width) override;
   bool CanDecodePicture(std::string_view bytes) override;
 
@@ -24,6 +25,8 @@ class Display final : public engine::Display {
   bool IsRough() const { return pictures_.IsRough() || settledScale_ != list_.canvasScale; }
   // Shows the last list again, with nothing rough in it.
   void Redraw();
+  // Rasterises one of the expected pictures. False when none is left.
+  bool PrepareNext();
   // The last list, with nothing rough in it.
   Bitmap Capture();
 
@@ -38,6 +41,8 @@ class Display final : public engine::Display {
   // The canvas scale that texts and sliced pictures are rasterised for.
   float settledScale_ = 1;
   int framesAtScale_ = 0;
+  std::vector<engine::Sprite> expected_;
+  Size expectedSize_;
   Pictures pictures_;
   Typesetter typesetter_;
 };

@@ -33,7 +33,7 @@ void Mixer::Mix(std::span<std::int16_t> output) {
 }
 
 void Mixer::Voice::AddTo(std::span<float> sum) {
-  const std::vector<std::int16_t>& samples = sound->samples;
+  const std::span<const std::int16_t> samples = sound->samples;
   const std::int64_t count = std::ssize(samples);
   const float afterLast = loops ? samples.front() : 0;
   for (float& level : sum) {

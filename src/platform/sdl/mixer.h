@@ -12,7 +12,7 @@ namespace platform::sdl {
 // Mono, as is the mix.
 struct Sound {
   int sampleRate = 0;
-  std::vector<std::int16_t> samples;
+  std::span<const std::int16_t> samples;
 };
 
 class Mixer {

@@ -11,10 +11,14 @@ constexpr float kRoundingShortfall = 2;
 
 }  // namespace
 
-Raster::Raster(const Bitmap& picture)
-    : size(picture.size()), padded({size.width + 2 * kPadding, size.height + 2 * kPadding}) {
-  for (int y = 0; y < size.height; ++y) {
-    std::copy_n(picture.Row(y), size.width, padded.Row(y + kPadding) + kPadding);
+Raster::Raster(Size size)
+    : size(size), padded({size.width + 2 * kPadding, size.height + 2 * kPadding}) {}
+
+Raster::Raster(const Bitmap& picture) : Raster(picture.size()) { SetRows(0, picture); }
+
+void Raster::SetRows(int top, const Bitmap& rows) {
+  for (int y = 0; y < rows.height(); ++y) {
+    std::copy_n(rows.Row(y), rows.width(), padded.Row(top + y + kPadding) + kPadding);
   }
 }
 

@@ -12,7 +12,12 @@ namespace platform::sdl {
 
 // A picture that is ready to be drawn.
 struct Raster {
+  // Transparent.
+  explicit Raster(Size size);
   explicit Raster(const Bitmap& picture);
+
+  // `rows` is as wide as the picture.
+  void SetRows(int top, const Bitmap& rows);
 
   Size size;  // Of the picture.
   // The picture inside a transparent border of one pixel, which gives it smooth edges at any angle.

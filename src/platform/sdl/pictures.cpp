@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/sdl/compositor.h"
-#include "platform/sdl/decoder.h"
 
 namespace platform::sdl {
 namespace {
@@ -55,9 +54,15 @@ void Pictures::BeginFrame(bool isSettled) {
 }
 
 void Pictures::EndFrame(std::size_t budget) {
+  rasteriser_.Finish();
   naturalSizes_.EndFrame(kNaturalSizeBudget);
   rasters_.EndFrame(budget);
   sectors_.EndFrame(0);
+}
+
+void Pictures::Prepare(const Sprite& sprite, Size size) {
+  RasterOf(sprite, {sprite.id(), Shape::Whole, size}, kWholePicture);
+  rasteriser_.Finish();
 }
 
 std::optional<Cutout> Pictures::Cut(const Picture& picture, const DrawItem& item,
@@ -147,6 +152,7 @@ void Pictures::CutToSector(const Picture& picture, Cutout& cutout) {
       picture.fillAmount);
   const SharedRaster* sector = sectors_.Find(key);
   if (!sector) {
+    rasteriser_.Finish();
     Bitmap bitmap(size);
     cutout.patch.scale = size.ToVec2() * Vec2{1 / whole.x, 1 / whole.y};
     cutout.patch.clip = {{}, size.ToVec2()};
@@ -188,10 +194,8 @@ std::optional<Pictures::Key> Pictures::FindSimilar(const Key& key) const {
 
 SharedRaster Pictures::RasterOf(const Sprite& sprite, const Key& key, const Box& part) {
   if (const SharedRaster* known = rasters_.Find(key)) return *known;
-  Bitmap bitmap = Rasterise(sprite, key.size, part);
-  if (key.shape == Shape::Round) bitmap.CutToCircle();
-  return rasters_.Add(key, bitmap.IsEmpty() ? nullptr : std::make_shared<Raster>(bitmap),
-                      bitmap.ByteCount());
+  const SharedRaster raster = rasteriser_.Order(sprite, key.size, part, key.shape == Shape::Round);
+  return rasters_.Add(key, raster, raster ? raster->padded.ByteCount() : 0);
 }
 
 }  // namespace platform::sdl

@@ -10,7 +10,7 @@
 
 #include "engine/draw_list.h"
 #include "platform/sdl/cache.h"
-#include "platform/sdl/patch.h"
+#include "platform/sdl/rasteriser.h"
 
 namespace platform::sdl {
 
@@ -27,10 +27,12 @@ class Pictures {
  public:
   // With `isSettled`, every picture of the frame is rasterised at its exact size.
   void BeginFrame(bool isSettled);
-  // None when the picture cannot be read.
+  // None when the picture cannot be read. A new raster has its pixels after `EndFrame`.
   std::optional<Cutout> Cut(const engine::Picture& picture, const engine::DrawItem& item,
                             float canvasScale);
   void EndFrame(std::size_t budget);
+  // For a later frame.
+  void Prepare(const engine::Sprite& sprite, Size size);
 
   // Whether the latest frame made do with a stretched raster.
   bool IsRough() const { return !waiting_.empty(); }
@@ -58,6 +60,7 @@ class Pictures {
   std::optional<Key> FindSimilar(const Key& key) const;
   SharedRaster RasterOf(const engine::Sprite& sprite, const Key& key, const Box& part);
 
+  Rasteriser rasteriser_;
   Cache<std::uint64_t, std::optional<Vec2>> naturalSizes_;
   Cache<Key, SharedRaster> rasters_;  // Null for a picture that cannot be read.
   // Apart from the rest, which a running timer ring would otherwise push out.

@@ -1,6 +1,7 @@
 #include "platform/sdl/screen.h"
 
 #include <SDL.h>
+#include <glob.h>
 
 #include "platform/sdl/assets.h"
 #include "platform/sdl/compositor.h"
@@ -139,9 +140,29 @@ class SoftwareScreen final : public Screen {
   Bitmap strip_;
 };
 
+// The devices through which a program renders: the kernel's own, NVIDIA's, and that of WSL.
+bool HasGraphicsCard() {
+  glob_t devices;
+  const bool isFound =
+      ::glob("/dev/{dri/renderD*,nvidiactl,dxg}", GLOB_BRACE, nullptr, &devices) == 0;
+  ::globfree(&devices);
+  return isFound;
+}
+
+// Without a card SDL would still answer with OpenGL, emulated: slower than the compositor, and
+// larger than the whole app. Only under X11 can it show plain pixels instead.
+bool PrefersSoftware() {
+  return !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+         std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && !HasGraphicsCard();
+}
+
 }  // namespace
 
 std::unique_ptr<Screen> OpenScreen(SDL_Window& window) {
+  if (PrefersSoftware()) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return std::make_unique<SoftwareScreen>(window);
+  }
   // SDL_RENDER_DRIVER may name the software renderer in spite of the flag; that one fails the test.
   Handle<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED));
   if (renderer && SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlending()) == 0) {

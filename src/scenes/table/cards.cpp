@@ -3,7 +3,10 @@
 #include <numbers>
 
 #include "cardgames/views/arched_hand_view_decorator.h"
+#include "engine/ports/display.h"
+#include "engine/runtime.h"
 #include "scenes/table/parts.h"
+#include "services/resource_controller.h"
 
 namespace scenes::table {
 namespace {
@@ -46,11 +49,22 @@ SpriteRenderer& AddSprite(Object& parent, std::string name, Vec2 size, Sprite sp
   return renderer;
 }
 
+// A court card takes most of a frame to rasterise, and a deal turns up several at once.
+class CardPreloader : public engine::Component {
+  void Start() override {
+    const auto* resources = runtime().Find<ResourceController>();
+    engine::Display* display = runtime().ports().display;
+    if (!resources || !display) return;
+    display->Expect(resources->cardSprites, kCardPictureSize * runtime().camera().PixelsPerUnit());
+  }
+};
+
 DeckView& AddDeck(Object& middle) {
   auto& deck = middle.AddChild("deck").Add<DeckView>();
   deck.object().tag = DeckView::kTag;
   deck.size = core::kCardCount;
   deck.cardTemplate = AddCard;
+  deck.object().Add<CardPreloader>();
   return deck;
 }
 

@@ -48,6 +48,7 @@ class Reporter : public engine::Component {
   void OnScreenResize() override {
     RunAfter(0.01f, [this] { ReportPlaces(); });
   }
+  void OnApplicationPause(bool isPaused) override { Report(isPaused ? "paused" : "resumed"); }
   void OnApplicationQuit() override { Report("quit"); }
 
   void ReportChange(bool& was, bool is, const char* line) {

@@ -10,6 +10,8 @@
 #include "platform/sdl/compositor.h"
 #include "platform/sdl/decoder.h"
 #include "scenes/kit.h"
+#include "scenes/offline_scene.h"
+#include "services/resource_controller.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -113,8 +115,15 @@ TEST(Display, TurnedPicturesGoAnticlockwiseWithSmoothEdgesAndNoDarkFringe) {
 }
 
 TEST(Display, ABackdropIsRasterisedWithoutSeams) {
-  for (const Size size : {Size{1280, 720}, Size{1367, 771}}) {
-    EXPECT_TRUE(Rasterise(WhiteSquare(), size) == Bitmap(size, kOpaqueWhite)) << size.width;
+  for (const Size size : {Size{1280, 720}, Size{1367, 770}}) {
+    const Sprite halves = SvgOf(R"(<rect width="10" height="10" fill="#00f"/>)"
+                                R"(<rect width="10" height="5" fill="#f00"/>)");
+    Bitmap expected(size, kBlue);
+    expected.Paste(Bitmap({size.width, size.height / 2}, kRed), 0, 0);
+    Rasteriser rasteriser;
+    const SharedRaster raster = rasteriser.Order(halves, size);
+    rasteriser.Finish();
+    EXPECT_TRUE(raster->padded == Raster(expected).padded) << size.width;
   }
 }
 
@@ -296,6 +305,31 @@ TEST_F(GalleryOnScreen, ChangingSizesReuseRastersAndSharpenAfterwards) {
   EXPECT_TRUE(screen.bitmap == fresh.Capture());
 }
 
+TEST(Display, TheTableHasItsCardsReadyBeforeTheDeal) {
+  PatchedScreen screen;
+  Display display(&screen);
+  driver::SoleDriver app({.ports = {.display = &display}, .screenSize = {640, 480}});
+  app.Show(scenes::BuildOfflineScene);
+  while (display.PrepareNext()) continue;
+  const auto& cards = app.runtime().Find<ResourceController>()->cardSprites;
+  const auto isCard = [&](const DrawItem& item) {
+    const auto* picture = std::get_if<Picture>(&item.content);
+    return picture && std::ranges::count(cards, picture->sprite) > 0;
+  };
+  app.Tap("newGame");
+  ASSERT_TRUE(
+      app.RunUntil([&] { return std::ranges::any_of(app.runtime().Paint().items, isCard); }));
+
+  engine::DrawList list = app.runtime().Paint();
+  const Vec2 size = std::ranges::find_if(list.items, isCard)->size;
+  list.items.clear();
+  for (const Sprite& card : cards) list.items.push_back(Item(Picture{card}, size));
+  const std::size_t cached = display.CachedByteCount();
+  display.Draw(list);
+  display.Redraw();
+  EXPECT_EQ(display.CachedByteCount(), cached);
+}
+
 TEST(Display, CachesAreBounded) {
   PatchedScreen screen;
   Display display(&screen);
@@ -306,7 +340,7 @@ TEST(Display, CachesAreBounded) {
                   {Item(Picture{sprite}, {150, 150}),
                    Item(Lettering{fmt::format("Round {}", i)}, kScreen)}});
   }
-  EXPECT_LT(display.CachedByteCount(), 5 * screen.bitmap.ByteCount());
+  EXPECT_LT(display.CachedByteCount(), 6 * screen.bitmap.ByteCount());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/sdl/audio.h"
 #include "platform/sdl/decoder.h"
@@ -14,12 +16,25 @@ namespace {
 
 using testing::ElementsAre;
 
-const Sound kRamp{Mixer::kSampleRate, {100, 200, 300, 400}};
+constexpr std::int16_t kRising[] = {100, 200, 300, 400};
+constexpr Sound kRamp{Mixer::kSampleRate, kRising};
 
 std::vector<std::int16_t> Next(Mixer& mixer, std::size_t count) {
   std::vector<std::int16_t> samples(count, -1);
   mixer.Mix(samples);
   return samples;
+}
+
+// What the file holds once that is more than zeros; empty if it never is.
+std::string AwaitContent(const std::string& path) {
+  using namespace std::chrono_literals;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const std::string content = util::ReadFile(path).value_or("");
+    if (content.find_first_not_of('\0') != content.npos) return content;
+    std::this_thread::sleep_for(5ms);
+  }
+  return {};
 }
 
 TEST(Mixer, PlaysAtTheVolumePitchAndRateAskedFor) {
@@ -50,7 +65,8 @@ TEST(Mixer, VoicesOverlapAndStopBySource) {
 }
 
 TEST(Mixer, AFloodOfEffectsClipsAndSparesTheMusic) {
-  const Sound loud{Mixer::kSampleRate, {30000, -30000}};
+  const std::int16_t peaks[] = {30000, -30000};
+  const Sound loud{Mixer::kSampleRate, peaks};
   Mixer mixer;
   mixer.Play(1, kRamp, {.loops = true});
   for (int i = 0; i < 100; ++i) mixer.Play(2, loud, {});
@@ -59,7 +75,6 @@ TEST(Mixer, AFloodOfEffectsClipsAndSparesTheMusic) {
 
 // SDL's "disk" driver writes the output to a file.
 TEST(Audio, SoundsReachTheDevice) {
-  using namespace std::chrono_literals;
   const TemporaryFolder folder;
   const std::string output = folder.PathOf("output.raw");
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -73,11 +88,7 @@ TEST(Audio, SoundsReachTheDevice) {
   EXPECT_THAT(log.warnings, ElementsAre("The sound sounds/absent.wav cannot be read",
                                         "The sound app_icon.svg cannot be read"));
 
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
-  while (util::ReadFile(output).value_or("").find_first_not_of('\0') == std::string::npos) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-    std::this_thread::sleep_for(5ms);
-  }
+  EXPECT_NE(AwaitContent(output), "");
 }
 
 TEST(Device, KeepsOneRandomIdentifierOrRefusesToStart) {
@@ -128,6 +139,26 @@ TEST(Device, OpensOnlyWebAndMailLinks) {
   for (const char* url : {"", "--help", "/bin/sh", "file:///etc/passwd", "https://a.invalid/\nb"}) {
     EXPECT_FALSE(IsSafeToOpen(url)) << url;
   }
+}
+
+TEST(Device, HandsALinkOverAsOneArgumentOrSaysWhyNot) {
+  const TemporaryFolder programs;
+  const std::string path = std::getenv("PATH");
+  ::setenv("PATH", programs.PathOf("").c_str(), 1);
+  const LogCapture log;
+  util::MemoryFolder folder;
+  Display display;
+  Device device(folder, display, "localhost");
+  const std::string url = "https://a.invalid/?b=$(echo c) 'd'; *";
+  device.OpenUrl(url);
+  EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("xdg-open: No such file")));
+
+  const std::string opener = programs.PathOf("xdg-open");
+  std::ofstream(opener) << "#!/bin/sh\necho \"$# $1\" > \"$0.heard\"\n";
+  ::chmod(opener.c_str(), S_IRWXU);
+  device.OpenUrl(url);
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(AwaitContent(opener + ".heard"), "1 " + url + "\n");
 }
 
 }  // namespace
