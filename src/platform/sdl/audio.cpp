@@ -10,8 +10,8 @@
 namespace platform::sdl {
 namespace {
 
-// 23 ms: too short to be heard as a delay, long enough to keep an idle app asleep.
-constexpr Uint16 kBufferSamples = 1024;
+// 46 ms: too short to be heard as a delay. Waking to fill it is most of what an idle app costs.
+constexpr Uint16 kBufferSamples = 2048;
 
 // On a machine with no sound card ALSA would fill the terminal with its complaints.
 void SilenceAlsa() {
