@@ -131,7 +131,9 @@ Size Size::Parse(const std::string& text) {
 }
 
 Bitmap::Bitmap(Size size, Pixel fill)
-    : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height, fill) {}
+    : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height) {
+  if (fill != 0) std::ranges::fill(pixels_, fill);
+}
 
 Bitmap Bitmap::Take(SDL_Surface* surface, Alpha alpha) {
   const Handle<SDL_Surface> source(surface);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,21 @@ struct Size {
 
 inline constexpr Size kSmallestScreen{320, 180};
 
+// Hands out zeros without writing them. The first touch of a fresh page is slow, and is so left to
+// the threads that draw on it.
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+
+  T* allocate(std::size_t count) {
+    if (void* memory = std::calloc(count, sizeof(T))) return static_cast<T*>(memory);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* memory, std::size_t) { std::free(memory); }
+  void construct(T*) {}
+  bool operator==(const ZeroedAllocator&) const = default;
+};
+
 class Bitmap {
  public:
   enum class Alpha { Straight, Premultiplied };
@@ -91,7 +108,7 @@ class Bitmap {
 
  private:
   Size size_;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, ZeroedAllocator<Pixel>> pixels_;  // Never resized.
 };
 
 }  // namespace platform::sdl

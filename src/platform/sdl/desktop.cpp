@@ -28,10 +28,13 @@ SteadyClock::duration FrameTime(const engine::DisplaySettings& settings) {
 
 Desktop::Desktop(const std::string& title, Size size, util::DataFolder& dataFolder,
                  const std::string& lobbyHost)
-    : window_(title, "app_icon.svg", size), device_(dataFolder, display_, lobbyHost) {}
+    : window_(title, size), device_(dataFolder, display_, lobbyHost) {}
 
 void Desktop::Run(engine::Runtime& runtime) {
   const util::Environment::Scope scope(runtime.environment());
+  RunFrame(runtime, 0);
+  window_.SetIcon("app_icon.svg");  // The first picture does not wait for it.
+
   auto lastFrame = SteadyClock::now();
   auto lastActivity = lastFrame;
   auto due = lastFrame;

@@ -7,10 +7,11 @@
 namespace platform::sdl {
 namespace {
 
-constexpr std::size_t kMostThreads = 6;
-// Each band reads the whole drawing anew, but a small one needs little fresh memory.
-constexpr int kPixelsInABand = 120'000;
-constexpr int kMostBands = 16;
+constexpr std::size_t kMostThreads = 4;
+// Each band reads the whole drawing anew, which is worth while for a backdrop only. A thread then
+// reuses the memory of one small band for the next.
+constexpr int kMostPixelsInOnePiece = 400'000;
+constexpr int kBandCount = 24;
 
 void Store(Bitmap band, bool isRound, Raster& raster, int top) {
   if (isRound) band.CutToCircle();
@@ -35,8 +36,7 @@ SharedRaster Rasteriser::Order(const engine::Sprite& sprite, Size size, const Bo
     return raster;
   }
 
-  const int count =
-      isRound ? 1 : std::min(size.width * size.height / kPixelsInABand + 1, kMostBands);
+  const int count = isRound || size.width * size.height <= kMostPixelsInOnePiece ? 1 : kBandCount;
   for (int band = 0; band < count; ++band) {
     const int top = size.height * band / count;
     const int bottom = size.height * (band + 1) / count;

@@ -62,7 +62,7 @@ Window::VideoSystem::VideoSystem() {
 
 Window::VideoSystem::~VideoSystem() { SDL_Quit(); }
 
-Window::Window(const std::string& title, const std::string& iconAsset, Size size)
+Window::Window(const std::string& title, Size size)
     // Hidden at first, as opening the screen may replace the native window.
     : window_(SDL_CreateWindow(
           title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
@@ -70,7 +70,6 @@ Window::Window(const std::string& title, const std::string& iconAsset, Size size
   if (!window_) Fail(SDL_GetError());
   screen_ = OpenScreen(*window_);
   SDL_SetWindowMinimumSize(window_.get(), kSmallestScreen.width, kSmallestScreen.height);
-  SetIcon(iconAsset);
   SDL_ShowWindow(window_.get());
 }
 

@@ -20,8 +20,9 @@ bool CopyToClipboard(const std::string& text);
 class Window {
  public:
   // Raises `std::runtime_error` when there is no display.
-  Window(const std::string& title, const std::string& iconAsset, Size size);
+  Window(const std::string& title, Size size);
 
+  void SetIcon(const std::string& asset);
   Screen& screen() { return *screen_; }
   // On a dense display this is more than the size that was asked for.
   Vec2 PixelSize() const;
@@ -40,7 +41,6 @@ class Window {
     ~VideoSystem();
   };
 
-  void SetIcon(const std::string& asset);
   Vec2 ToPixels(int x, int y) const;
   std::optional<engine::InputEvent> Translate(const SDL_Event& event);
   std::optional<engine::InputEvent> TranslateMouse(const SDL_Event& event) const;
