@@ -128,6 +128,9 @@ class LobbyController : public engine::Component {
   engine::Text* dropDownInfoText = nullptr;
   Toast* toast = nullptr;
 
+  // While none is, the back key quits.
+  bool IsMenuOpen() const;
+
  protected:
   engine::StartOrder GetStartOrder() const override { return engine::StartOrder::RootController; }
   void Start() override;
@@ -277,7 +280,6 @@ class LobbyController : public engine::Component {
   engine::Routine WaitingPanelCounDown();
   // Shown, and not on its way out.
   bool IsOpen(const engine::Object& view) const;
-  bool IsMenuOpen() const;
   // The first two dim the screen at once, the third gradually.
   void ShowPopup(engine::Object& popup);
   void OpenPopup(engine::Object& popup, float fromScale = 0);

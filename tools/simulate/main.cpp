@@ -1,7 +1,9 @@
 // simulate MODE --games N --seed S [--users N] [--faults] [--log FILE]: plays whole games through
 // the real scenes by taps, in virtual time. It fails when any game gets stuck or breaks a rule.
+// The mode "monkey" taps at random in all scenes instead, for --minutes of game time a game.
 #include <CLI/CLI.hpp>
 
+#include "simulate/monkey/monkey_game.h"
 #include "simulate/offline/offline_game.h"
 #include "simulate/online/online_game.h"
 
@@ -13,6 +15,7 @@ struct Mode {
 };
 
 const std::map<std::string, Mode> kModes{
+    {"monkey", {simulate::PlayMonkeyGame, simulate::kSeats}},
     {"offline", {simulate::PlayOfflineGame, 1}},
     {"online", {simulate::PlayOnlineGame, simulate::kSeats}},
 };
@@ -29,6 +32,8 @@ int main(int argc, char** argv) try {
   commandLine.add_option("--seed", options.seed, "Of the first game; the next game takes the next");
   commandLine.add_option("--users", options.users, "Seats played by taps")
       ->check(CLI::Range(1, simulate::kSeats));
+  commandLine.add_option("--minutes", options.minutes, "Of game time, for each game of a monkey")
+      ->check(CLI::PositiveNumber);
   commandLine.add_flag("--faults", options.hasFaults, "Interrupts the games at random moments");
   commandLine.add_option("--log", options.logFile, "Gets one JSON line for each scored round");
   CLI11_PARSE(commandLine, argc, argv);

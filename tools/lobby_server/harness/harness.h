@@ -92,6 +92,7 @@ class Harness : private util::Lifetime {
 
   // The requests of that event that the apps have sent, lost ones too, oldest first.
   std::vector<Message> Sent(std::string_view event) const;
+  void ForgetSent() { sent_ = std::vector<Message>(); }
 
   Hook onMessage;  // Meets every message.
 

@@ -15,6 +15,7 @@ struct Options {
   int games = 1;
   std::uint64_t seed = 1;  // Of the first game; each further game takes the next number.
   int users = 1;
+  int minutes = 60;  // The length of a monkey's game.
   bool hasFaults = false;
   std::string logFile;  // Empty for no log.
 };

@@ -29,6 +29,8 @@ class User {
   std::string_view OpenQuestion();
   // Whether the game waits for the user: with a question, for a card, or behind an ad.
   bool HasSomethingToDo();
+  // Null unless one covers the screen.
+  driver::FakeAdNetwork::FakeAd* ShowingAd() const;
 
  private:
   bool Chance(int percent) { return random_.Range(0, 100) < percent; }
@@ -37,7 +39,6 @@ class User {
     return list[random_.Range(0, static_cast<int>(list.size()))];
   }
 
-  driver::FakeAdNetwork::FakeAd* ShowingAd() const;
   void Act();
   void MakeForExit();
   bool AnswerQuestion();
