@@ -138,7 +138,7 @@ class Archive {
 
   template <class T>
   void Visit(std::optional<T>& value) {
-    if (IsReading()) value = IsNull() ? std::nullopt : std::make_optional<T>();
+    if (IsReading()) value = IsNull() ? std::nullopt : std::make_optional(T());
     if (value) {
       Visit(*value);
     } else if (std::is_same_v<T, std::string>) {

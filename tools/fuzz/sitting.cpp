@@ -81,9 +81,9 @@ void Sitting::Try(std::initializer_list<std::string_view> paths) {
   }
 }
 
-void Sitting::SignIn() {
+void Sitting::SignIn(std::string_view button) {
   GoHome();
-  Try({"home/online", "signIn/guest", "dailyBonus/close", "tablePicker/next"});
+  Try({"home/online", button, "dailyBonus/close", "tablePicker/next", "tablePicker/previous"});
   GoHome();
 }
 

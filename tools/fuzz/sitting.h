@@ -25,7 +25,7 @@ class Sitting {
   // Taps each that comes within reach soon.
   void Try(std::initializer_list<std::string_view> paths);
 
-  void SignIn();
+  void SignIn(std::string_view button = "signIn/guest");
   void ReadLeaderboards();
   void UseAccount();
   void PlayOffline(double seconds);

@@ -159,7 +159,7 @@ void PlayLobby(Tamperer& tamperer) {
   Sitting sitting(tamperer.variant());
   AddRivals(sitting.server.accounts());
   sitting.Expose(tamperer);
-  sitting.SignIn();
+  sitting.SignIn(tamperer.variant() < 2 ? "signIn/guest" : "signIn/facebook");
   TourLobby(sitting, 2 * tamperer.variant());
   sitting.GoHome();
 }

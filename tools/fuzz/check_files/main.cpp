@@ -6,6 +6,7 @@
 
 #include "fuzz/files.h"
 #include "util/environment.h"
+#include "util/record.h"
 
 namespace {
 

@@ -17,9 +17,12 @@ void Run::PlayAll(const Game& play) {
       play(*this);
     } catch (const std::exception& error) {
       ++failures_;
-      fmt::print(stderr, "game {} failed: {}\n  replay it with --games 1 --seed {} --users {}{}\n",
-                 game_ + 1, error.what(), gameSeed(), options_.users,
-                 options_.hasFaults ? " --faults" : "");
+      fmt::print(
+          stderr, "game {} failed: {}\n  replay it with --games 1 --seed {} --users {}{}{}\n",
+          game_ + 1, error.what(), gameSeed(), options_.users,
+          options_.hasFaults ? " --faults" : "",
+          options_.minutes == Options().minutes ? ""
+                                                : fmt::format(" --minutes {}", options_.minutes));
     }
   }
   processorTime_ = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;

@@ -21,7 +21,7 @@ constexpr float kLongestFault = 45;
 // In this first part of a game the apps are also closed and started again. After it they stay, so
 // that a leak can add up.
 constexpr double kWarmUpShare = 0.25;
-// Accounts, names and cached leaderboards come and go.
+// Bytes for each app. Buffers keep their largest size, and cached leaderboards come and go.
 constexpr std::int64_t kToleratedGrowth = 96 << 10;
 
 struct Spell {
@@ -44,6 +44,7 @@ struct Owner {
   std::shared_ptr<util::MemoryFolder> folder = std::make_shared<util::MemoryFolder>();
   std::unique_ptr<Phone> phone;
   std::string scene;
+  bool isGameOver = false;
   double nextSpell = 0;
   double nextFault = 0;
 };
@@ -92,14 +93,20 @@ class MonkeyGame {
   void Observe(Owner& owner) {
     const engine::Runtime& runtime = owner.phone->app.runtime();
     if (runtime.HasQuit()) return Launch(owner);
-    if (owner.scene == runtime.sceneName()) return;
-    owner.scene = runtime.sceneName();
-    run_.Count(fmt::format("visits to the {} scene", owner.scene));
+    if (runtime.sceneName().empty()) return;  // Paused before its first frame.
+    if (std::exchange(owner.scene, runtime.sceneName()) != runtime.sceneName()) {
+      run_.Count(fmt::format("visits to the {} scene", owner.scene));
+    }
+    const bool isGameOver = owner.phone->app.IsShown("gameOverAlert");
+    if (!std::exchange(owner.isGameOver, isGameOver) && isGameOver) {
+      run_.Count(fmt::format("{} games seen to their end", owner.scene));
+    }
   }
 
   void RoamUntil(double end) {
     constexpr std::array kFrameRates{10, 30, 30, 60};
     frameTime_ = 1.0 / kFrameRates[random_.Range(0, kFrameRates.size())];
+    server_.settings().roundLength = random_.Range(1, 3);  // A monkey has no patience for more.
     while (now_ < end) {
       for (Owner& owner : owners_) {
         if (now_ >= owner.nextSpell) ChangeMood(owner);
@@ -183,7 +190,8 @@ class MonkeyGame {
     const std::int64_t late = std::ranges::min(std::span(heapSizes_).last(third));
     fmt::print("heap at an empty table: {} KiB early, {} KiB late, at most {} KiB in {} looks\n",
                early >> 10, late >> 10, std::ranges::max(heapSizes_) >> 10, heapSizes_.size());
-    Require(late - early <= kToleratedGrowth, "the heap grew by {} KiB", (late - early) >> 10);
+    Require(late - early <= kToleratedGrowth * std::ssize(owners_), "the heap grew by {} KiB",
+            (late - early) >> 10);
   }
 
   Run& run_;

@@ -4,6 +4,7 @@
 #include "cardgames/twentynine/controller/offline/saved_game.h"
 #include "multiplayer/player_profile.h"
 #include "util/log.h"
+#include "util/preferences.h"
 #include "util/save_and_load.h"
 
 namespace com::quarnel::cardgames::twentynine::controller {
@@ -52,6 +53,8 @@ void GameController::SaveGame() {
 void GameController::DiscardSavedGame() {
   if (!isSaveGame) return;
   PlayerProfile::Instance().SetHasOfflineSavedGame(false);
+  // Now, or a kill within this frame would leave a Resume button without a game behind it.
+  util::Preferences::Current().Flush();
   try {
     util::SaveAndLoad::Delete(SAVE_KEY);
   } catch (const util::DataError& error) {
