@@ -126,9 +126,13 @@ void LobbyController::Update() {
 }
 
 // Whoever presses back on a popup wants to leave the popup, not the app.
+bool LobbyController::IsBare() const {
+  return !IsMenuOpen() && !FrontPopup() && !reconnectingPanel->IsActive();
+}
+
 void LobbyController::OnClickBackButton() {
   if (IsMenuOpen()) return HideUIView();
-  if (!FrontPopup() && !reconnectingPanel->IsActive()) runtime().Quit();
+  if (IsBare()) runtime().Quit();
 }
 
 void LobbyController::OnDestroy() {

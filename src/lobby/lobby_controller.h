@@ -128,8 +128,8 @@ class LobbyController : public engine::Component {
   engine::Text* dropDownInfoText = nullptr;
   Toast* toast = nullptr;
 
-  // While none is, the back key quits.
-  bool IsMenuOpen() const;
+  // Nothing lies over the home screen, so the back key quits.
+  bool IsBare() const;
 
  protected:
   engine::StartOrder GetStartOrder() const override { return engine::StartOrder::RootController; }
@@ -280,6 +280,7 @@ class LobbyController : public engine::Component {
   engine::Routine WaitingPanelCounDown();
   // Shown, and not on its way out.
   bool IsOpen(const engine::Object& view) const;
+  bool IsMenuOpen() const;
   // The first two dim the screen at once, the third gradually.
   void ShowPopup(engine::Object& popup);
   void OpenPopup(engine::Object& popup, float fromScale = 0);

@@ -92,7 +92,7 @@ void Monkey::HeadHome() {
     return;
   }
   if (IsAtTable() && Chance(60)) return PressBack();
-  if (Chance(20) || !TapFirstOf({"close"})) TapOnce();
+  if (Chance(20) || !TapFirstOf({"close", "aboutPages/done", "aboutPages/next"})) TapOnce();
 }
 
 void Monkey::TapOnce() { TapAt(PixelOfAnyControl()); }
@@ -126,7 +126,7 @@ void Monkey::Type() {
 
 void Monkey::PressBack() {
   const auto* lobby = IsAtTable() ? nullptr : app_.runtime().Find<LobbyController>();
-  const bool wouldQuit = lobby && !lobby->IsMenuOpen();
+  const bool wouldQuit = lobby && lobby->IsBare();
   if (!wouldQuit || (mayQuit && Chance(20))) Post(engine::KeyPress{engine::Key::Back});
 }
 

@@ -21,8 +21,8 @@ constexpr float kLongestFault = 45;
 // In this first part of a game the apps are also closed and started again. After it they stay, so
 // that a leak can add up.
 constexpr double kWarmUpShare = 0.25;
-// Bytes for each app. Buffers keep their largest size, and cached leaderboards come and go.
-constexpr std::int64_t kToleratedGrowth = 96 << 10;
+// KiB for each app. Accounts, names and cached leaderboards come and go.
+constexpr std::int64_t kToleratedGrowth = 48;
 
 struct Spell {
   Mood mood;
@@ -33,10 +33,10 @@ constexpr Spell kSpells[] = {{Mood::Wild, 20},     {Mood::Wild, 40},    {Mood::W
                              {Mood::Wild, 90},     {Mood::Playful, 60}, {Mood::Playful, 300},
                              {Mood::Homesick, 10}, {Mood::Asleep, 90}};
 
-// Always 0 under AddressSanitizer, which has a heap of its own and looks for leaks itself.
+// In KiB. Always 0 under AddressSanitizer, which has a heap of its own and looks for leaks itself.
 std::int64_t HeapInUse() {
   const struct mallinfo2 heap = ::mallinfo2();
-  return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+  return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
 struct Owner {
@@ -182,23 +182,25 @@ class MonkeyGame {
     for (const double end = now_ + kTimeToSettle; now_ < end;) Step();
   }
 
-  // The lowest of several sizes leaves out a table that the server was still holding.
+  // The lowest of several sizes leaves out a table that the server was still holding. A buffer that
+  // doubles for the fullest screen yet makes one step; a leak grows from each third to the next.
   void CheckHeap() const {
-    const std::size_t third = heapSizes_.size() / 3;
-    if (third == 0 || heapSizes_.front() == 0) return;
-    const std::int64_t early = std::ranges::min(std::span(heapSizes_).first(third));
-    const std::int64_t late = std::ranges::min(std::span(heapSizes_).last(third));
-    fmt::print("heap at an empty table: {} KiB early, {} KiB late, at most {} KiB in {} looks\n",
-               early >> 10, late >> 10, std::ranges::max(heapSizes_) >> 10, heapSizes_.size());
-    Require(late - early <= kToleratedGrowth * std::ssize(owners_), "the heap grew by {} KiB",
-            (late - early) >> 10);
+    const std::size_t count = heapSizes_.size() / 3;
+    if (count == 0 || heapSizes_.front() == 0) return;
+    const auto lowestOf = [&](int third) {
+      return std::ranges::min(std::span(heapSizes_).subspan(third * count, count));
+    };
+    fmt::print("heap at an empty table, by thirds of {} looks: {}, {} and {} KiB\n", 3 * count,
+               lowestOf(0), lowestOf(1), lowestOf(2));
+    const std::int64_t growth = std::min(lowestOf(1) - lowestOf(0), lowestOf(2) - lowestOf(1));
+    Require(growth <= kToleratedGrowth * std::ssize(owners_), "the heap keeps growing");
   }
 
   Run& run_;
   util::Random random_;
   lobby_server::Harness server_;
   std::vector<Owner> owners_;
-  std::vector<std::int64_t> heapSizes_;  // In bytes, since the last launch.
+  std::vector<std::int64_t> heapSizes_;  // Since the last launch.
   double now_ = 0;
   double frameTime_ = 0;
 };
