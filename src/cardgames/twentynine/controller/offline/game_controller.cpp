@@ -216,6 +216,7 @@ void GameController::DealSet(int set, float waitToShow) {
   do {
     for (int count = 0; count < kCardsPerSet; ++count) {
       const core::CardPtr card = gameData->deck->DealLastCard();
+      card->is7thCard = false;  // Whatever the deck file or a saved game said.
       gameData->GetParticipantCardsInSeat(seat).push_back(card);
       uiController->deckView->ShowCard(card->rawValue - 1);
     }
