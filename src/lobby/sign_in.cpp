@@ -2,6 +2,7 @@
 #include "engine/runtime.h"
 #include "lobby/lobby_controller.h"
 #include "multiplayer/player_profile.h"
+#include "multiplayer/stored_chips.h"
 #include "services/view_util.h"
 
 namespace {
@@ -132,7 +133,7 @@ void LobbyController::OnAuth(const AuthResult& result) {
     weeklyRankText->text = lobby::RankLine(result.weeklyRewardRank);
     ShowWeeklyRewardView();
   } else if (result.hasDailyBonus) {
-    dailyBonusAmount_ = result.dailyBonusAmount;
+    dailyBonusAmount_ = com::quarnel::multiplayer::BoundedChips(result.dailyBonusAmount);
     ShowDailyBonusView();
   }
 }

@@ -1,6 +1,7 @@
 #include "multiplayer/game_config.h"
 
 #include "engine/runtime.h"
+#include "multiplayer/stored_chips.h"
 #include "util/save_and_load.h"
 
 namespace {
@@ -44,6 +45,9 @@ void GameConfig::SetLatestServerConfig(ServerConfig config) {
   const engine::Configuration::Lobby& lobby = engine::Runtime::Current().configuration().lobby;
   if (!config.mainServerURL) config.SetMainServerURL(BuiltInAddress(lobby, lobby.mainPort));
   if (!config.backupServerURL) config.SetBackupServerURL(BuiltInAddress(lobby, lobby.backupPort));
+  for (std::int64_t* amount : {&config.rewardVideoAdBonus, &config.offlineTableBetAmount}) {
+    *amount = com::quarnel::multiplayer::BoundedChips(*amount);
+  }
   latestServerConfig_ = std::move(config);
 }
 

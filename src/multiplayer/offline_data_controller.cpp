@@ -13,7 +13,8 @@ constexpr char kAdViewsKey[] = "pendingAdViewCount";
 constexpr char kOfflineGamesKey[] = "pendingOfflineGameCount";
 
 int StoredCount(std::string_view key) {
-  return std::max(0, util::Preferences::Current().GetInt(key));
+  return std::max(
+      0, com::quarnel::multiplayer::BoundedCount(util::Preferences::Current().GetInt(key)));
 }
 
 void StoreCount(std::string_view key, int count) {

@@ -8,6 +8,8 @@
 namespace quarnel {
 namespace {
 
+using com::quarnel::multiplayer::BoundedChips;
+using com::quarnel::multiplayer::BoundedCount;
 using com::quarnel::multiplayer::StoreChips;
 using com::quarnel::multiplayer::StoredChips;
 
@@ -27,6 +29,7 @@ constexpr char kSavedGameKey[] = "hasOfflineSavedGame";
 constexpr char kNoCountry[] = "ZZ";
 
 util::Preferences& Store() { return util::Preferences::Current(); }
+int StoredCount(const char* key) { return BoundedCount(Store().GetInt(key)); }
 
 }  // namespace
 
@@ -36,8 +39,8 @@ PlayerProfile::PlayerProfile()
       displayImage(Store().GetInt(kImageKey)),
       chips(StoredChips(kChipsKey)),
       highestChips(StoredChips(kHighestChipsKey)),
-      handWon(Store().GetInt(kWonKey)),
-      handPlayed(Store().GetInt(kPlayedKey)) {}
+      handWon(StoredCount(kWonKey)),
+      handPlayed(StoredCount(kPlayedKey)) {}
 
 PlayerProfile& PlayerProfile::Instance() { return util::Single<PlayerProfile>(); }
 
@@ -57,8 +60,8 @@ void PlayerProfile::SetCountryIso(std::string iso) {
 }
 
 void PlayerProfile::SetCurrentChips(std::int64_t amount) {
-  chips = amount;
-  StoreChips(kChipsKey, amount);
+  chips = BoundedChips(amount);
+  StoreChips(kChipsKey, chips);
 }
 
 void PlayerProfile::SetHighestChips(std::int64_t amount, bool overrideData) {
@@ -68,18 +71,18 @@ void PlayerProfile::SetHighestChips(std::int64_t amount, bool overrideData) {
 }
 
 void PlayerProfile::SetHandPlayedCount(int count) {
-  handPlayed = count;
-  Store().SetInt(kPlayedKey, count);
+  handPlayed = BoundedCount(count);
+  Store().SetInt(kPlayedKey, handPlayed);
 }
 
 void PlayerProfile::SetHandWonCount(int count) {
-  handWon = count;
-  Store().SetInt(kWonKey, count);
+  handWon = BoundedCount(count);
+  Store().SetInt(kWonKey, handWon);
 }
 
-int PlayerProfile::HandPlayedCountOffline() const { return Store().GetInt(kPlayedOfflineKey); }
-int PlayerProfile::HandWonCountOffline() const { return Store().GetInt(kWonOfflineKey); }
-int PlayerProfile::HandLostCountOffline() const { return Store().GetInt(kLostOfflineKey); }
+int PlayerProfile::HandPlayedCountOffline() const { return StoredCount(kPlayedOfflineKey); }
+int PlayerProfile::HandWonCountOffline() const { return StoredCount(kWonOfflineKey); }
+int PlayerProfile::HandLostCountOffline() const { return StoredCount(kLostOfflineKey); }
 bool PlayerProfile::IsRatedApp() const { return Store().GetInt(kRatedKey) == 1; }
 bool PlayerProfile::HasOfflineSavedGame() const { return Store().GetInt(kSavedGameKey) == 1; }
 

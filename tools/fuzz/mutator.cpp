@@ -14,8 +14,8 @@ constexpr const char* kSmallNumbers[] = {"-4", "-3", "-2", "-1", "0",  "0", "1",
                                          "2",  "3",  "4",  "5",  "7",  "8", "9",
                                          "15", "16", "28", "29", "32", "33"};
 constexpr const char* kLargeNumbers[] = {
-    "101",         "1000000", "2147483647", "2147483647",          "-2147483648",
-    "-2147483647", "1e38",    "-1e300",     "9223372036854775807", "-9223372036854775808"};
+    "101", "1000000", "1e38", "-1e300", "-9223372036854775808", "-2147483648"};
+constexpr const char* kLargestNumbers[] = {"2147483647", "9223372036854775807"};
 constexpr const char* kTexts[] = {"",
                                   " ",
                                   "null",
@@ -53,7 +53,8 @@ std::string OtherNumber(const Json& number, Random& random) {
   if (number.is_number_integer() && Chance(25, random)) {
     return std::to_string(number.get<std::int64_t>() + (Chance(50, random) ? 1 : -1));
   }
-  return Chance(60, random) ? AnyOf(kSmallNumbers, random) : AnyOf(kLargeNumbers, random);
+  if (Chance(50, random)) return AnyOf(kSmallNumbers, random);
+  return Chance(50, random) ? AnyOf(kLargeNumbers, random) : AnyOf(kLargestNumbers, random);
 }
 
 Json OtherText(Random& random) {

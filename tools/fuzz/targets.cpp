@@ -7,6 +7,7 @@
 #include "fuzz/sitting.h"
 #include "io/remoteConfig/remote_config.h"
 #include "multiplayer/game_config.h"
+#include "multiplayer/player_profile.h"
 #include "util/save_and_load.h"
 
 namespace fuzz {
@@ -41,6 +42,8 @@ struct UsedFolder {
     sitting.ReadLeaderboards();
     sitting.CutLine(kGlance);  // Chips stay unreported.
     sitting.UseAccount();
+    PlayerProfile::Instance().SetHandWonCountOffline(1);
+    PlayerProfile::Instance().SetHandLostCountOffline(1);
     sitting.PlayOffline(kRound);
     sitting.GoHome();
     std::vector<std::string> names = LeaderboardFiles();
