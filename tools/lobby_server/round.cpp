@@ -219,8 +219,11 @@ std::vector<int> Round::CardsToFollowWith(int seat) const {
   return cards;
 }
 
+// Only a bidder who wants to lead the face-down card reveals before the first card of a trick.
 bool Round::CanReveal(int seat) const {
-  return !data_.isTrumpShowed && !data_.turnDatas.empty() && CardsToFollowWith(seat).empty();
+  if (data_.isTrumpShowed) return false;
+  return data_.turnDatas.empty() ? Holds(Hand(seat), HiddenCard())
+                                 : CardsToFollowWith(seat).empty();
 }
 
 void Round::Reveal(int seat) {

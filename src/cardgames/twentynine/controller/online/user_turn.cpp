@@ -131,7 +131,7 @@ void Controller::PlayParticipantCardsWithComputer(int seat) {
   if (!Accept(simulator.PlayParticipantCardsWithComputer(seat))) return;
   const GameDataOnline& clone = *simulator.gameData;
   const int rawValue = clone.GetPlayedRawValue(seat);
-  if (!clone.isTrumpShowed || !MayRevealTrump(*gameData)) return PlayChosenCard(rawValue);
+  if (clone.isTrumpShowed == gameData->isTrumpShowed) return PlayChosenCard(rawValue);
   const auto playAfterPause = [this, seat, rawValue] {
     const int time = Config().turnWaitTime;
     uiController->ShowParticipantTimer(*gameData, seat, time, time, true);
