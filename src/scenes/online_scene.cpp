@@ -60,6 +60,7 @@ View& AddViewController(Object& scene, const OnlineTable& table) {
   auto& view = scene.AddChild("gameViewController").Add<View>();
   static_cast<controller::TableWidgets&>(view) = table;
   view.hasTimer = true;
+  view.peekTrumpButton = view.trumpButton->btnPeek;
   for (views::HandView* hand : view.handViews) hand->timeSortCards = kSortTime;
   LinkWaitingScreens(view, table);
   LinkRoom(view, table);

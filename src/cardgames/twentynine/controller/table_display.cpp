@@ -45,6 +45,10 @@ void ShowScore(engine::Animator& board, int side, int score) {
   board.SetInteger(TableWidgets::ANIM_KEY_SCORE_VALUE, score);
 }
 
+void MoveDealerChipsUpdate(engine::Object& chip, engine::Vec2 position) {
+  chip.SetAnchoredPosition(position);
+}
+
 void SetMenuOpen(const TableWidgets& widgets, bool isOpen, std::string_view trigger) {
   widgets.animator->SetTrigger(trigger);
   widgets.animator->SetBool(kIsMenuOpen, isOpen);
@@ -175,7 +179,9 @@ void MoveDealerChip(const TableWidgets& widgets, const IGameData& table, int dea
   const engine::Vec2 spot = widgets.tableView->positionDealerChip.at(ViewOf(table, dealer)).xy();
   engine::StopTweens(chip);
   if (!isAnimate) return chip.SetAnchoredPosition(spot);
-  engine::MoveTo(chip, engine::Vec3::From(spot), {.time = widgets.tableView->timeMoveDealerChips});
+  engine::ValueTo(chip, chip.AnchoredPosition(), spot,
+                  std::bind_front(MoveDealerChipsUpdate, std::ref(chip)),
+                  {.time = widgets.tableView->timeMoveDealerChips});
 }
 
 void ShowBid(const TableWidgets& widgets, int view, int bid) {

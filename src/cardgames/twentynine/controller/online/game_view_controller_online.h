@@ -157,10 +157,10 @@ class GameViewControllerOnline : public engine::Component, public TableWidgets {
   void OnClickSharePrivateTableCode();
   void OnClickBackInPrivateTableInfo();
   void ShowReconnectingPopup(bool flag) { reconnectingPopupObject->SetActive(flag); }
-  void ShowReconnectingExitToLobby() { SlideQuestionIn(*reconnectingExitToLobbyPopup); }
+  void ShowReconnectingExitToLobby();
   void HideReconnectingExitToLobby();
-  void ShowSearchingExitToLobby() { SlideQuestionIn(*searchingExitToLobbyPopup); }
-  void HideSearchingExitToLobby() { SlideQuestionOut(*searchingExitToLobbyPopup); }
+  void ShowSearchingExitToLobby();
+  void HideSearchingExitToLobby();
   void ShowSlowConnectionPopup();
   void HideSlowConnectionPopup();
   void AFKMode(bool flag);
@@ -197,6 +197,7 @@ class GameViewControllerOnline : public engine::Component, public TableWidgets {
   engine::Text* betAmountText = nullptr;
   engine::Text* roundStartText = nullptr;
   ui::TextLabelView* tlRoundNumberInfo = nullptr;
+  engine::Button* peekTrumpButton = nullptr;  // The trump button answers its taps.
 
   // Messages and people.
   Toast* toastDropDownTop = nullptr;
@@ -243,8 +244,12 @@ class GameViewControllerOnline : public engine::Component, public TableWidgets {
   // view_menus.cpp
   void ShowPicture(int seat, int view, const engine::Sprite& sprite);
   void AskToExit(const char* question);
-  void SlideQuestionIn(engine::Object& popup);
-  void SlideQuestionOut(engine::Object& popup);
+  using MoveQuestion = void (GameViewControllerOnline::*)(engine::Vec2 position);
+  void MoveReconnectingExitPopup(engine::Vec2 position);
+  void MoveSearchingExitPopup(engine::Vec2 position);
+  static void HideObject(engine::Object& object) { object.SetActive(false); }
+  void SlideQuestionIn(engine::Object& popup, MoveQuestion move);
+  void SlideQuestionOut(engine::Object& popup, MoveQuestion move);
 
   int chipsMovingToWinnerCount = 0;
 };

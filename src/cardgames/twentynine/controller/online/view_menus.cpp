@@ -150,20 +150,44 @@ void View::OnClickSharePrivateTableCode() {
 
 void View::OnClickBackInPrivateTableInfo() { AskToExit(kCloseTableQuestion); }
 
+void View::ShowReconnectingExitToLobby() {
+  SlideQuestionIn(*reconnectingExitToLobbyPopup, &View::MoveReconnectingExitPopup);
+}
+
 void View::HideReconnectingExitToLobby() {
   reconnectingBackButton->isInteractable = true;
-  SlideQuestionOut(*reconnectingExitToLobbyPopup);
+  SlideQuestionOut(*reconnectingExitToLobbyPopup, &View::MoveReconnectingExitPopup);
 }
 
-void View::SlideQuestionIn(engine::Object& popup) {
+void View::ShowSearchingExitToLobby() {
+  SlideQuestionIn(*searchingExitToLobbyPopup, &View::MoveSearchingExitPopup);
+}
+
+void View::HideSearchingExitToLobby() {
+  SlideQuestionOut(*searchingExitToLobbyPopup, &View::MoveSearchingExitPopup);
+}
+
+void View::MoveReconnectingExitPopup(engine::Vec2 position) {
+  reconnectingExitToLobbyPopup->SetAnchoredPosition(position);
+}
+
+void View::MoveSearchingExitPopup(engine::Vec2 position) {
+  searchingExitToLobbyPopup->SetAnchoredPosition(position);
+}
+
+void View::SlideQuestionIn(engine::Object& popup, MoveQuestion move) {
   if (reconnectingExitToLobbyPopup->IsActive() || searchingExitToLobbyPopup->IsActive()) return;
   popup.SetActive(true);
-  engine::MoveTo(popup, {}, {.time = kQuestionInTime});
+  engine::StopTweens(popup);
+  engine::ValueTo(popup, popup.AnchoredPosition(), {}, Guard(std::bind_front(move, this)),
+                  {.time = kQuestionInTime});
 }
 
-void View::SlideQuestionOut(engine::Object& popup) {
-  engine::MoveTo(popup, engine::Vec3::From(kQuestionOutOfSight),
-                 {.time = kQuestionOutTime, .onComplete = [&popup] { popup.SetActive(false); }});
+void View::SlideQuestionOut(engine::Object& popup, MoveQuestion move) {
+  engine::StopTweens(popup);
+  engine::ValueTo(popup, popup.AnchoredPosition(), kQuestionOutOfSight,
+                  Guard(std::bind_front(move, this)),
+                  {.time = kQuestionOutTime, .onComplete = [&popup] { HideObject(popup); }});
 }
 
 void View::ShowSlowConnectionPopup() {
