@@ -50,6 +50,7 @@ engine::Routine Controller::CountDownDecision(Countdown countdown) {
   int& secondsLeft = *countdown.secondsLeft;
   for (secondsLeft = countdown.time; secondsLeft > 0; --secondsLeft) co_await engine::Seconds{1};
   StopUserTimer();
+  ClosingPopup();
   countdown.popup->Close();
 
   const bool isFoundAway = CountTimeOut(isUserAutoBid);

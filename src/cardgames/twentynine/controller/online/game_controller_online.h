@@ -228,8 +228,11 @@ class GameControllerOnline : public engine::Component,
   void SendAnswer(int multiplier, int seat, Client::Success onSuccess = {},
                   Client::Failure onFailure = {});
   void WaitForUserDouble(int time);
+  void WaitForUserDouble() { WaitForUserDouble(Config().doubleWaitTime); }
   void WaitForUserRedouble(int time);
+  void WaitForUserRedouble() { WaitForUserRedouble(Config().redoubleWaitTime); }
   void WaitForUserSingleHand(int time);
+  void WaitForUserSingleHand() { WaitForUserSingleHand(Config().singleHandWaitTime); }
   void OnUserCalledDouble(bool flag);
   void OnUserCalledRedouble(bool flag);
   void OnUserCalledSingleHand(bool flag);
@@ -258,6 +261,7 @@ class GameControllerOnline : public engine::Component,
   void MoveGainedCardToPlayer();
   void TrickRoundComplete();
   void CatchUpWithTricks();
+  void CloseReportedTricks();
   void ShowTrumpCard(int seat);
   void removeOverLayFrom7ThCard() { ReleaseSeventhCard(*uiController, *gameData); }
   bool checkPair();
@@ -298,6 +302,7 @@ class GameControllerOnline : public engine::Component,
   void Restart(engine::RoutineHandle& handle, engine::Routine countdown);
   void StopUserTimer() { uiController->StopParticipantArrangingTimer(*gameData, UserSeat()); }
   void ClearAllTimer();
+  void ClosingPopup() {}
   bool CountTimeOut(bool isAutomatic);
   bool HasUsedUpAbsences() const;
   bool HasOtherUsers() const { return LatestRoom().ActiveParticipantCount() > 1; }

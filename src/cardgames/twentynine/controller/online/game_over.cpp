@@ -112,7 +112,7 @@ void Controller::Settle(std::vector<int> seats) {
 
 // For a game whose ending the screen had no time to show.
 void Controller::SettleDecidedGame() {
-  CatchUpWithTricks();
+  CloseReportedTricks();
   if (!isSettled_ && IsRoundOver() && gameData->IsGameOver()) Settle(FindWinners());
 }
 
@@ -157,7 +157,7 @@ void Controller::OnChipsToWinnerAnimationComplete() {
 // Whoever leaves a game that is decided gives nothing up.
 bool Controller::MayForfeit() {
   if (!IsFollowing() || isSettled_) return false;
-  CatchUpWithTricks();
+  CloseReportedTricks();
   return !(IsRoundOver() && gameData->IsGameOver());
 }
 

@@ -127,7 +127,7 @@ void Controller::ManageSingleHand() {
       ShowAnswerTimer(seat, time, time);
     }
   }
-  if (!isUserAutoBid) return WaitForUserSingleHand(time);
+  if (!isUserAutoBid) return WaitForUserSingleHand();
   AnswerAutomatically([this] { OnUserCalledSingleHand(false); });
 }
 

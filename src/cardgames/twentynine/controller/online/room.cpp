@@ -69,8 +69,9 @@ void Controller::ShowPictureOf(int seat, const Game::GameParticipant& participan
 
 void Controller::OnParticipantLeft(int seat, const std::string& /*id*/) {
   if (!IsFollowing() || !mpClient->Room() || !Accept(IsSeat(seat) && seat != UserSeat())) return;
-  const bool isWaiting =
-      LatestRoom().GameState() == Game::STATE_WAITING && IsIn(State::GS_WAITING_FOR_START);
+  // A round under way needs a player in every seat.
+  const bool isBetweenRounds = IsIn(State::GS_WAITING_FOR_START) || IsRoundOver();
+  const bool isWaiting = LatestRoom().GameState() == Game::STATE_WAITING && isBetweenRounds;
   isWaiting ? EmptySeat(seat) : ReplaceByBot(seat);
 }
 

@@ -93,6 +93,7 @@ void Controller::ResetRound() {
   for (const auto& player : gameData->players) {
     if (player) player->card7thTrump = nullptr;
   }
+  crCollectTrick_.Stop();
   DropHeldBackTrick();
   isSecondSetUnsorted_ = false;
   unlockAskedAt_ = TableValues::NONE;
@@ -300,7 +301,7 @@ void Controller::OnClickSkipButton() {
 // The server scored the round with every trick that it has reported.
 void Controller::OnSkipRound() {
   if (!IsFollowing()) return;
-  CatchUpWithTricks();
+  CloseReportedTricks();
   if (IsRoundOver()) return;
   AbandonRound();
   updateScore();

@@ -28,6 +28,12 @@ bool HasBegun(const Room& room) {
   return room.GameState() != Game::STATE_NONE && room.GameState() != Game::STATE_WAITING;
 }
 
+constexpr char kNoDealer[] = "the dealer or the first player has no seat";
+
+bool HasDealer(const RoundData& round) {
+  return IsSeat(round.dealer) && IsSeat(round.firstPlayingParticipant);
+}
+
 bool HasSoundChips(const Room& room) {
   return room.bet >= 0 && room.pot >= 0 && IsAmount(room.bet) && IsAmount(room.pot) &&
          std::ranges::all_of(room.game.participants, IsAmount,
@@ -124,9 +130,8 @@ std::string_view FindFlaw(const Room& room) {
   }
   if (!HasSoundChips(room)) return "the chips are impossible";
   if (!IsCount(round.roundCount)) return "the round count is impossible";
-  if (HasBegun(room) && !(IsSeat(round.dealer) && IsSeat(round.firstPlayingParticipant))) {
-    return "the dealer or the first player has no seat";
-  }
+  // A game that is about to start need not have chosen them yet.
+  if (HasBegun(room) && round.state != RoundData::NONE && !HasDealer(round)) return kNoDealer;
   if (round.state == RoundData::CONTINUE_NEW_ROUND && !IsPerSide(round.scores)) {
     return "the scores are impossible";
   }
@@ -139,6 +144,7 @@ std::string_view FindFlawForRestore(const Room& room, int userSeat) {
   if (const std::string_view flaw = FindFlaw(room); !flaw.empty()) return flaw;
   if (room.IsSeatEmpty(userSeat)) return "the user has no seat";
   if (!HasBegun(room)) return {};
+  if (!HasDealer(room.game.gameData)) return kNoDealer;
   if (!IsPerSide(room.game.gameData.scores)) return "the scores are impossible";
   if (room.GameState() != Game::STATE_RUNNING) return {};
   for (int seat = 0; seat < kSeatCount; ++seat) {

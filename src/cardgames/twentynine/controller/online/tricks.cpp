@@ -2,6 +2,8 @@
 //
 // A complete trick stays on the screen for a moment. If the server starts the next one meanwhile,
 // that start and its cards are held back until the table is ready for them.
+#include <algorithm>
+
 #include "cardgames/twentynine/controller/online/game_controller_online.h"
 
 namespace com::quarnel::cardgames::twentynine::controller {
@@ -189,6 +191,12 @@ void Controller::CatchUpWithTricks() {
     uiController->ClearPlayedSets();
     TrickRoundComplete();
   }
+}
+
+// For a round that ends here: a trick without a card is not opened, so nothing is proposed for it.
+void Controller::CloseReportedTricks() {
+  if (std::ranges::count(gameData->hasAdvancedData, true) == 0) DropHeldBackTrick();
+  CatchUpWithTricks();
 }
 
 void Controller::OnParticipantUnlockedTrump(int seat, int suit) {

@@ -82,6 +82,37 @@ TEST(OnlinePlay, AutomaticCardsAreNeverRefused) {
   EXPECT_EQ(refusals, 0);
 }
 
+TEST_F(OnlineTest, TheTrumpIsRevealedBeforeTheSeventhCardIsLedAutomatically) {
+  SitAtPublicTable();
+  ASSERT_TRUE(
+      PlayUntilTurn([&] { return table().trickCompleteCount == 0 && !table().isTrumpShowed; }));
+  twentynine::GameDataOnline& changed = *guest.game()->gameData;
+  changed.biddedPlayerNo = 0;
+  controller::SetUserTrumpChoice(changed, twentynine::TableValues::card7th);
+  controller::LayDownSeventhCard(changed);
+  ASSERT_TRUE(changed.card7thTrump);
+  changed.playerCards[0] = {changed.card7thTrump};
+
+  const std::size_t asked = CountOf(kUnlock);
+  const std::size_t played = CountOf(kTakeTurn);
+  ASSERT_TRUE(app.RunUntil([&] { return CountOf(kUnlock) > asked; }, 12));
+  EXPECT_EQ(CountOf(kTakeTurn), played);
+}
+
+TEST(OnlinePlay, ProposesNothingForATrickThatTheRoundsEndOvertakes) {
+  for (const int code : {Update::kRoundSkipped, Update::kAllOtherTeamsLeft}) {
+    OnlineTable online;
+    online.SitAtPublicTable();
+    ASSERT_TRUE(online.PlayUntil([&] { return online.IsIn(GS_WAITING_FOR_TAKING_CARD); }));
+    const std::size_t uploads = online.CountOf(SendProxyTurnDataRequest::kEvent);
+    online.Receive({.code = Update::kTrickRoundStarted, .seat = 1, .trickRoundCount = 1});
+    online.Receive({.code = code});
+    online.app.Step();
+    EXPECT_GE(online.table().GameDataState(), GS_WAITING_FOR_NEW_ROUND);
+    EXPECT_EQ(online.CountOf(SendProxyTurnDataRequest::kEvent), uploads);
+  }
+}
+
 TEST_F(OnlineTest, AnAutomaticCardDoesNotOutliveItsTurn) {
   SitAtPublicTable();
   ASSERT_TRUE(RunUntilShown("away", kLongestGame));

@@ -37,6 +37,21 @@ TEST_F(OnlineTest, GivesUpASeatThatTheTableDoesNotHave) {
   EXPECT_EQ(guest.serverTable(), nullptr);
 }
 
+TEST_F(OnlineTest, JoinsAStartingGameThatHasNoDealerYet) {
+  using Reply = com::quarnel::multiplayer::requests::Response<
+      com::quarnel::multiplayer::requests::SearchAndJoinGameRequest::Result>;
+  harness.OnNext(Kind::Reply, kSearch, [](lobby_server::Message& message) {
+    auto reply = util::FromJson<Reply>(message.json);
+    Game& game = reply.result->room->game;
+    game.state = Game::STATE_AUTO_STARTING;
+    game.gameData.dealer = game.gameData.firstPlayingParticipant = -1;
+    message.json = util::ToJson(reply);
+  });
+  guest.OpenTablePicker();
+  guest.Tap({"tablePicker/search"});
+  EXPECT_TRUE(RunUntilShown("bidPopup/pass"));
+}
+
 TEST_F(OnlineTest, LeavesTheSeatThatALateSearchReplyBrings) {
   guest.OpenTablePicker();
   harness.OnNext(Kind::Reply, kSearch, [](auto& reply) { reply.delay = 4; });
