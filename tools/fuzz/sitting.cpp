@@ -60,6 +60,7 @@ void Sitting::CutLine(double seconds) { outageLeft_ = seconds; }
 
 void Sitting::Step() {
   phone.Step(kFrameTime);
+  if (companion_) companion_->Step(kFrameTime);
   outageLeft_ > 0 ? phone.line.Cut() : phone.line.Restore();
   outageLeft_ -= kFrameTime;
   server.Step(kFrameTime);
@@ -70,13 +71,13 @@ void Sitting::Spend(Mood mood, double seconds) {
   for (; seconds > 0; seconds -= kFrameTime) Step();
 }
 
-void Sitting::Try(std::initializer_list<std::string_view> paths) {
-  driver::Driver& app = phone.app;
+void Sitting::TryOn(simulate::Phone& holder, std::initializer_list<std::string_view> paths) {
+  driver::Driver& app = holder.app;
   for (const std::string_view path : paths) {
     for (double waited = 0; waited < kPatience && !app.CanTap(path); waited += kFrameTime) Step();
     Spend(Mood::Asleep, 2 * kFrameTime);  // It may still be sliding in.
     if (!app.CanTap(path)) continue;
-    phone.monkey.TapAt(app.PixelOf(app.Get(path)));
+    holder.monkey.TapAt(app.PixelOf(app.Get(path)));
     Spend(Mood::Asleep, 2 * kFrameTime);
   }
 }
@@ -112,6 +113,21 @@ void Sitting::JoinPublicTable() { Try({"home/online", "tablePicker/search"}); }
 
 void Sitting::CreatePrivateTable() {
   Try({"home/private", "createOrJoin/create", "players/1", "createTable/okay"});
+}
+
+void Sitting::JoinPublicTableWithCompanion() {
+  companion_.emplace(server, engine::Runtime::Setup{}, "companion");
+  companion_->expectsProgress = false;
+  companion_->monkey.mood = Mood::Asleep;
+  TryOn(*companion_, {"home/online", "signIn/guest", "dailyBonus/close"});
+  JoinPublicTable();
+  TryOn(*companion_, {"tablePicker/search"});
+  Spend(Mood::Asleep, kPatience);
+  companion_->monkey.mood = Mood::Playful;
+}
+
+void Sitting::DismissCompanion() {
+  if (companion_) companion_->monkey.mood = Mood::Homesick;
 }
 
 void Sitting::GoHome() {

@@ -23,7 +23,7 @@ class Sitting {
   void Step();
   void Spend(simulate::Monkey::Mood mood, double seconds);
   // Taps each that comes within reach soon.
-  void Try(std::initializer_list<std::string_view> paths);
+  void Try(std::initializer_list<std::string_view> paths) { TryOn(phone, paths); }
 
   void SignIn(std::string_view button = "signIn/guest");
   void ReadLeaderboards();
@@ -31,6 +31,9 @@ class Sitting {
   void PlayOffline(double seconds);
   void JoinPublicTable();
   void CreatePrivateTable();
+  // Another user, who comes to the table a moment later and to whom the server tells the truth.
+  void JoinPublicTableWithCompanion();
+  void DismissCompanion();
   // Raises `simulate::Failure` when there is no way.
   void GoHome();
 
@@ -39,7 +42,10 @@ class Sitting {
   simulate::Phone phone;
 
  private:
+  void TryOn(simulate::Phone& holder, std::initializer_list<std::string_view> paths);
+
   util::Environment::Scope scope_{phone.app.runtime().environment()};
+  std::optional<simulate::Phone> companion_;
   double outageLeft_ = 0;
 };
 

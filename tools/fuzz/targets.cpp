@@ -172,16 +172,19 @@ void PlayOnline(Tamperer& tamperer) {
   const int variant = tamperer.variant();
   const double interval = 7 + variant % 9;
   Sitting sitting(variant);
-  sitting.server.settings().roundLength = variant % 3 == 0 ? 2 : 1;
-  sitting.server.settings().config.waitTimeForPreferredParticipants = 1;
+  sitting.server.settings().roundLength = variant % 5 == 0 ? 2 : 1;
+  sitting.server.settings().config.waitTimeForPreferredParticipants = 3;
   sitting.SignIn();
   sitting.Expose(tamperer);
-  variant % 4 < 2 ? sitting.JoinPublicTable() : sitting.CreatePrivateTable();
+  constexpr std::array kWaysIn{&Sitting::JoinPublicTable, &Sitting::CreatePrivateTable,
+                               &Sitting::JoinPublicTableWithCompanion};
+  std::invoke(kWaysIn[variant / 2 % kWaysIn.size()], sitting);
   const double length = kRound * sitting.server.settings().roundLength;
   for (double played = 0; played < length && !tamperer.IsSpent(); played += interval) {
     sitting.Spend(Mood::Playful, interval);
     if (!sitting.phone.monkey.IsAtTable()) break;
     if (variant % 2 == 1) sitting.CutLine(1);
+    if (played > 3 * variant) sitting.DismissCompanion();
     if (played == interval) sitting.Try({"chat", "chatPage/text", "seat0"});
   }
   sitting.Spend(Mood::Playful, 2 * kGlance);
@@ -202,7 +205,7 @@ constexpr Target kTargets[] = {
      .editsAtOnce = 4},
     {.name = "leaderboards", .play = PlayLeaderboards, .variants = 1, .editsAtOnce = 4},
     {.name = "lobby", .play = PlayLobby, .variants = 4, .editsAtOnce = 6, .hasMessages = true},
-    {.name = "online", .play = PlayOnline, .variants = 24, .editsAtOnce = 16, .hasMessages = true},
+    {.name = "online", .play = PlayOnline, .variants = 30, .editsAtOnce = 16, .hasMessages = true},
 };
 
 }  // namespace
