@@ -30,7 +30,7 @@ class Tour {
     harness.accounts().Put({.userId = "rival",
                             .deviceId = rival.app.device.identifier,
                             .displayName = "Shreya",
-                            .displayImage = 7,
+                            .displayImage = 9,
                             .countryISO = "BD",
                             .chips = 248'000,
                             .highestChips = 1'730'000,

@@ -32,7 +32,7 @@ void AddRoundNotices(OnlineTable& table) {
   table.roundStartText = Hidden(AddText(canvas, "roundStart", At(kCentre, kTrickCentre, {1100, 96}),
                                         {}, theme::kLabel.Sized(48)));
   table.centralMessageAlert =
-      &AddBanner(*table.popups, "centralMessage", At(kCentre, kTrickCentre, {860, 152}));
+      &AddBanner(*table.popups, "centralMessage", At(kTop, {0, -36}, {860, 152}));
   table.userChipsText->object().parent()->SetActive(true);
 }
 
@@ -211,13 +211,29 @@ WaitingScreen AddWaitingScreen(Object& canvas, const std::string& name, std::str
           .noButton = &AddButton(question, "negative", At(kBottom, {-260, 44}, {260, 104}), "No")};
 }
 
+// The back button moves aside, to where a second tap would answer "No".
+void AddStayOffline(OnlineTable& table) {
+  Object& back = table.reconnecting.backButton->object();
+  Put(back, At(kBottom, {-184, 44}, kWideButton));
+  table.stayOfflineButton = &AddButton(*back.parent(), "stayOffline",
+                                       At(kBottom, {184, 44}, kWideButton), "Stay Offline");
+}
+
+// Slim, so that the points board and the partner's bid stay in sight.
+Toast* AddTableToast(Object& scene) {
+  Toast& toast = AddToast(scene);
+  toast.object().size = {960, 68};
+  toast.message->style.size = 34;
+  toast.to = toast.topPosition = {0, -4};
+  return &toast;
+}
+
 void AddWaitingScreens(Object& canvas, OnlineTable& table) {
   table.quickSearchDialogObject =
       AddWaitingPanel(canvas, "quickSearch", "Looking for another table…").parent();
   table.searching = AddWaitingScreen(canvas, "searching", "Looking for a table…");
   table.reconnecting = AddWaitingScreen(canvas, "reconnecting", "Reconnecting…");
-  table.stayOfflineButton = &AddButton(*table.reconnecting.overlay, "stayOffline",
-                                       At(kCentre, {0, -320}, {360, 104}), "Stay Offline");
+  AddStayOffline(table);
   ui::DialogView& error = AddDialog(canvas, "joinError", {.title = "Unable to Join"});
   table.joinGameErrorPopup = &error.object();
   table.joinRoomErrorText = error.txtMessage;
@@ -237,7 +253,7 @@ OnlineTable AddOnlineTable(Object& scene) {
   built.participantProfileView = table::AddProfile(notices);
   table::AddAwayNotice(notices, built);
   table::AddWaitingScreens(AddCanvas(scene, "waiting", table::kWaitingScreens), built);
-  built.toastDropDownTop = &AddToast(scene);
+  built.toastDropDownTop = table::AddTableToast(scene);
   return built;
 }
 

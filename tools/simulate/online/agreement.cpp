@@ -132,8 +132,7 @@ void CheckBoardsOnScreen(driver::Driver& app, const Table& table) {
   RequireText(app, "bidInfo", controller::BidLabel(table));
   RequireText(app, "bidder", controller::BidderLabel(table));
   Require(app.IsShown("trump"), "the trump is not on the table");
-  Require(table.isSingleHandPlaying || app.IsShown("trump/face") >= table.isTrumpShowed,
-          "the revealed trump lies covered");
+  Require(!table.isTrumpShowed || app.IsShown("trump/face"), "the revealed trump lies covered");
 }
 
 // Empty when the server does not wait for the user.

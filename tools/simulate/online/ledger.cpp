@@ -29,18 +29,21 @@ RoundRecord RecordOf(const lobby_server::RoundRecord& round, const Room& after) 
 
 }  // namespace
 
-Ledger::Ledger(lobby_server::Server& server) {
+void Ledger::Follow(lobby_server::Server& server, int roomId) {
   lobby_server::Observer& observer = server.tables().observer;
-  observer.onTrick = [this](const Table& table, const auto&, int winner) {
+  observer.onTrick = [this, roomId](const Table& table, const auto&, int winner) {
+    if (table.roomId() != roomId) return;
     const Room room = table.Snapshot();
     const auto played = static_cast<int>(table.round().Record().plays.size());
     tricks_[{room.game.gameId, room.game.gameData.roundCount, played}] = {room, winner};
   };
-  observer.onRound = [this](const Table& table, const lobby_server::RoundRecord& round) {
+  observer.onRound = [this, roomId](const Table& table, const lobby_server::RoundRecord& round) {
+    if (table.roomId() != roomId) return;
     const Room room = table.Snapshot();
     rounds_[room.game.gameId].push_back(RecordOf(round, room));
   };
-  observer.onGame = [this](const Table& table, const lobby_server::GameRecord& game) {
+  observer.onGame = [this, roomId](const Table& table, const lobby_server::GameRecord& game) {
+    if (table.roomId() != roomId) return;
     const Room room = table.Snapshot();
     Result& result = results_[room.game.gameId];
     result = {SidesOf(room.game.gameData.scores), game.isForfeit};

@@ -22,10 +22,12 @@ class Ledger {
     std::map<std::string, std::int64_t> chips;  // By user id, of those who sat there.
   };
 
-  // Takes the server's observer over.
-  explicit Ledger(lobby_server::Server& server);
+  Ledger() = default;
   Ledger(const Ledger&) = delete;
   Ledger& operator=(const Ledger&) = delete;
+
+  // Takes the server's observer over. Other tables, to which a user may switch, do not count.
+  void Follow(lobby_server::Server& server, int roomId);
 
   // These raise `Failure` for what the server has not settled. Rounds count from 0.
   const Trick& TrickAt(int gameId, int round, int cardsPlayed) const;

@@ -51,13 +51,13 @@ struct Seat {
 
 class OnlineGame {
  public:
-  explicit OnlineGame(Run& run)
-      : run_(run), random_(run.gameSeed()), harness_(run.gameSeed()), ledger_(harness_.server()) {}
+  explicit OnlineGame(Run& run) : run_(run), random_(run.gameSeed()), harness_(run.gameSeed()) {}
 
   void Play() {
     ChooseSettings();
     for (int user = 0; user < run_.options().users; ++user) AddSeat();
     isPrivate_ ? MeetAtPrivateTable() : MeetAtPublicTable();
+    ledger_.Follow(harness_.server(), RoomOf(seats_.front()));
     for (Seat& seat : seats_) Watch(seat);
     harness_.onMessage = [this](Message& message) { Meet(message); };
 
@@ -106,7 +106,10 @@ class OnlineGame {
     }
   }
 
+  static int RoomOf(Seat& seat) { return seat.guest.table()->room->roomId; }
+
   void Watch(Seat& seat) {
+    Require(RoomOf(seat) == RoomOf(seats_.front()), "the users did not meet at one table");
     seat.watcher.emplace(run_, seat.guest, ledger_);
     seat.watcher->Observe(harness_.server().now());
     PlanAbsence(seat);

@@ -236,7 +236,6 @@ void Controller::TakeSingleHand(int seat) {
   BeginSingleHand(*gameData, seat);
   removeOverLayFrom7ThCard();
   uiController->StopParticipantsArrangingTimer();
-  uiController->trumpButton->DisablePeeking();
   UpdatePoints();
   WaitForTrickRoundStart();
 }

@@ -106,7 +106,6 @@ void GameControllerOnline::Restoration::CompleteGame() {
   UpdateScoreOnReconnect();
   UpdateChipsOnReconnect();
   controller_.AbandonRound();
-  view_.OnRoundComplete(table_);
   SetScoresVisible(view_, true);
   util::LogInfo("Winner : {}", round_.lastRoundWinner);
   controller_.OnGameOver();
@@ -296,9 +295,7 @@ void GameControllerOnline::Restoration::TrumpRestore() {
 
 void GameControllerOnline::Restoration::TrumpButtonRestore() {
   CoveredButton();
-  if (table_.isTrumpShowed && !table_.isSingleHandPlaying) {
-    view_.trumpButton->ShowTrumpImmediate(table_.trumpType);
-  }
+  if (table_.isTrumpShowed) view_.trumpButton->ShowTrumpImmediate(table_.trumpType);
 }
 
 // The snapshot names the seventh card's suit before that card is dealt: no peeking at that.

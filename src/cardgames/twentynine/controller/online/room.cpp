@@ -89,6 +89,7 @@ void Controller::ReplaceByBot(int seat) {
   player->SetChips(0);
   player->SetStatus(Player::STATUS_BOT);
   uiController->OnParticipantReplacedByBot(*gameData, seat);
+  uiController->UpdateParticipantChipsView(*gameData, seat);
 }
 
 void Controller::Announce(std::string text, bool isAutoHide) {

@@ -117,7 +117,6 @@ void Controller::ContinueRound() {
 // scores bear it out, and it never ends the game, which the server has just continued.
 void Controller::CloseMissedRound() {
   AbandonRound();
-  uiController->OnRoundComplete(*gameData);
   const std::string result = ScoreRound(*gameData);
   const std::vector scores{gameData->topDownScoreValue, gameData->leftRightScoreValue};
   if (scores != LatestRoom().game.gameData.scores) return;
@@ -260,6 +259,7 @@ void Controller::WaitForTrickRoundStart() {
   CloseAllQuestions();
   StopUserTimer();
   uiController->OnBiddingCompleted(*gameData);
+  if (gameData->isSingleHandPlaying) uiController->trumpButton->ShowTrump(gameData->trumpType);
   ShowPoints(*uiController, *gameData);
   uiController->ShowScoreBoards();
   isUserUnlockedTrumpThisTurn = false;
@@ -286,6 +286,7 @@ void Controller::InvalidDistribution(int /*code*/, const std::string& reason) {
   StopAllSteps();
   uiController->StopParticipantsArrangingTimer();
   uiController->ResetViewsAfterInvalidDist();
+  uiController->OnRoundComplete(*gameData);
   uiController->toastDropDownTop->Show(reason, kInvalidDealNoticeTime);
   isInitializedRoundCalled = false;
 }
@@ -313,6 +314,7 @@ void Controller::AbandonRound() {
   SetState(State::GS_SKIPING_ROUND);
   StopAllSteps();
   ResetDeal(*uiController);
+  uiController->OnRoundComplete(*gameData);
   uiController->StopParticipantsArrangingTimer();
   isInitializedRoundCalled = false;
 }
