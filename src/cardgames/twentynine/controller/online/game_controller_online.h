@@ -114,6 +114,8 @@ class GameControllerOnline : public engine::Component,
   using ResponseError = multiplayer::requests::ResponseError;
   using TurnData = multiplayer::TurnData;
 
+  static constexpr char kOutOfSyncText[] = "Client Server out of sync";
+
   class Restoration;
   struct Offer;
 
@@ -146,6 +148,7 @@ class GameControllerOnline : public engine::Component,
 
   // room.cpp
   bool IsFollowing() const;
+  // Passes its argument on, and takes a false one as out of sync.
   bool Accept(bool isSound);
   void AdoptRoom(std::shared_ptr<Room> room);
   void SeatParticipant(int seat, const Game::GameParticipant& participant);

@@ -60,6 +60,9 @@ class GameControllerOnline::Restoration {
   void Cards1() { UpdateParticipantsCardOnReconnect(kFirstSet); }
   void Cards2() { UpdateParticipantsCardOnReconnect(kSecondSet); }
   void UpdateParticipantsCardOnReconnect(int set);
+  // All eight but those of completed tricks, with no regard to the open trick or the trump.
+  void UpdateParticipantsCardOnReconnect();
+  void FillHands(int cardsDealt);
   void RestoreSeventhCard();
   void UpdateMiddleCardsOnReconnect();
   int PlayValueOf(const TurnData& turn) const;

@@ -181,13 +181,7 @@ void GameControllerOnline::Restoration::ShowRoundNumber() {
 
 void GameControllerOnline::Restoration::UpdateParticipantsCardOnReconnect(int set) {
   util::LogInfo("Updating participant cards on reconnect");
-  table_.ClearPlayerCards();
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    controller_.DealCards(room_, seat, 0, set * kCardsPerSet);
-    std::erase_if(table_.playerCards[seat], [this](const core::CardPtr& card) {
-      return IsSet(round_.isCardPlayed, card->rawValue);
-    });
-  }
+  FillHands(set * kCardsPerSet);
   if (set == kSecondSet) {
     for (const TurnData& turn : TrickOf(round_)) {
       table_.RemoveParticipantCardWithRawValue(turn.rawValue, turn.seat);
@@ -197,6 +191,22 @@ void GameControllerOnline::Restoration::UpdateParticipantsCardOnReconnect(int se
   const bool holdsSeventhCard = SortHands(table_);
   view_.UpdateParticipantsHand(table_);
   if (holdsSeventhCard) view_.Show7thCardOverlayToBackCard(*table_.card7thTrump);
+}
+
+void GameControllerOnline::Restoration::UpdateParticipantsCardOnReconnect() {
+  FillHands(Values::CARD_PER_HAND);
+  SortHands(table_);
+  view_.UpdateParticipantsHand(table_);
+}
+
+void GameControllerOnline::Restoration::FillHands(int cardsDealt) {
+  table_.ClearPlayerCards();
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    controller_.DealCards(room_, seat, 0, cardsDealt);
+    std::erase_if(table_.playerCards[seat], [this](const core::CardPtr& card) {
+      return IsSet(round_.isCardPlayed, card->rawValue);
+    });
+  }
 }
 
 void GameControllerOnline::Restoration::RestoreSeventhCard() {

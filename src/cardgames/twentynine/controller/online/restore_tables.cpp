@@ -16,8 +16,6 @@ int SecondsBetween(std::int64_t start, std::int64_t end) {
   return static_cast<int>(std::clamp(milliseconds / kMillisecondsPerSecond, 0., kLongestWait));
 }
 
-bool HasBegun(const Room& room) { return room.GameState() > Game::STATE_WAITING; }
-
 struct Note {
   const char* text = nullptr;
   bool isForDebug = false;

@@ -17,7 +17,6 @@ constexpr int kNewRoom = -1;
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kAttemptsOnResume = 100;
 constexpr float kQuickSwitchDelay = 0.5f;
-constexpr char kOutOfSyncText[] = "Client Server out of sync";
 
 const char* JoinErrorText(int code) {
   using Error = requests::ResponseError;
@@ -28,8 +27,8 @@ const char* JoinErrorText(int code) {
 
 bool IsPrivate(const Room& room) { return room.accessType == Room::ACCESS_TYPE_PRIVATE; }
 
-// In any other state of a running game, the cards are out.
-bool IsBetweenDeals(const Room& room) {
+// Whoever joins a running game in this state is shown no cards.
+bool IsArranged(const Room& room) {
   return room.GameDataState() == RoundData::ALL_PARTICIPANTS_ARRANGED_CARD;
 }
 
@@ -126,7 +125,7 @@ void Controller::ShowJoinError(const std::string& text) {
 
 void Controller::OnJoinRoomAndGame(std::shared_ptr<Room> room, int seat, std::int64_t waitTime) {
   const bool isRunning = room->GameState() == Game::STATE_RUNNING;
-  const bool lacksCards = isRunning && !IsBetweenDeals(*room) && !HasDeal(room->game.gameData);
+  const bool lacksCards = isRunning && !IsArranged(*room) && !HasDeal(room->game.gameData);
   if (!IsSeat(seat) || room->IsSeatEmpty(seat) || !FindFlaw(*room).empty() || lacksCards) {
     util::LogError("The room that the server offered cannot be played in");
     mpClient->LeaveRoom({}, {});
@@ -167,7 +166,7 @@ void Controller::JoinRunningGame() {
   const Room& room = LatestRoom();
   isBetCharged_ = true;
   uiController->OnUserJoinRunningTable(*gameData);
-  if (IsBetweenDeals(room)) return;
+  if (IsArranged(room)) return;
   ResetRound();
   gameData->SetPot(room.pot);
   soundController->PlaySoundEffect("blindBet");

@@ -24,10 +24,6 @@ bool IsIn(const RoundData& round, std::initializer_list<int> states) {
   return std::ranges::count(states, round.state) > 0;
 }
 
-bool HasBegun(const Room& room) {
-  return room.GameState() != Game::STATE_NONE && room.GameState() != Game::STATE_WAITING;
-}
-
 constexpr char kNoDealer[] = "the dealer or the first player has no seat";
 
 bool HasDealer(const RoundData& round) {
@@ -98,6 +94,8 @@ std::string_view FindFlawInRound(const RoundData& round) {
 bool IsSet(const std::vector<bool>& flags, int index) {
   return index >= 0 && index < std::ssize(flags) && flags[index];
 }
+
+bool HasBegun(const Room& room) { return room.GameState() > Game::STATE_WAITING; }
 
 bool HasDeal(const RoundData& round) {
   std::vector<int> deck(core::kCardCount);

@@ -22,6 +22,8 @@ constexpr bool IsBid(int bid) {
 
 // A list of flags that the server left short reads false beyond its end.
 bool IsSet(const std::vector<bool>& flags, int index);
+// The game is starting, running or complete.
+bool HasBegun(const Room& room);
 // Every card is there once.
 bool HasDeal(const RoundData& round);
 // The first `count` of the seat's cards, as dealt. For a round that has its deal.

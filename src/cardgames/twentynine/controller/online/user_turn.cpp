@@ -51,7 +51,7 @@ void Controller::UserTookTurn(int seat, int cardIndex) {
   const bool isPlayed = card && simulator.PlayParticipantCards(cardIndex, seat);
   const TurnData turn = simulator.LastTurn();
   if (!isPlayed || !SimulateRestOfTrick(proxyTurns, false)) {
-    return LoseSync("Client Server out of sync");
+    return LoseSync(kOutOfSyncText);
   }
   if (IsLastTrick(*gameData)) uiController->skipButton->object().SetActive(false);
   uiController->OnParticipantTookTurn(*gameData, seat, *card, turn.serial + 1);

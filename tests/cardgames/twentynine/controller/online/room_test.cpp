@@ -37,19 +37,42 @@ TEST_F(OnlineTest, GivesUpASeatThatTheTableDoesNotHave) {
   EXPECT_EQ(guest.serverTable(), nullptr);
 }
 
-TEST_F(OnlineTest, JoinsAStartingGameThatHasNoDealerYet) {
-  using Reply = com::quarnel::multiplayer::requests::Response<
-      com::quarnel::multiplayer::requests::SearchAndJoinGameRequest::Result>;
-  harness.OnNext(Kind::Reply, kSearch, [](lobby_server::Message& message) {
+void ChangeOfferedRoom(lobby_server::Harness& harness, void (*change)(Room&)) {
+  namespace requests = com::quarnel::multiplayer::requests;
+  using Reply = requests::Response<requests::SearchAndJoinGameRequest::Result>;
+  harness.OnNext(Kind::Reply, kSearch, [change](lobby_server::Message& message) {
     auto reply = util::FromJson<Reply>(message.json);
-    Game& game = reply.result->room->game;
+    change(*reply.result->room);
+    message.json = util::ToJson(reply);
+  });
+}
+
+TEST_F(OnlineTest, JoinsAStartingGameThatHasNoDealerYet) {
+  ChangeOfferedRoom(harness, [](Room& room) {
+    Game& game = room.game;
     game.state = Game::STATE_AUTO_STARTING;
     game.gameData.dealer = game.gameData.firstPlayingParticipant = -1;
-    message.json = util::ToJson(reply);
   });
   guest.OpenTablePicker();
   guest.Tap({"tablePicker/search"});
   EXPECT_TRUE(RunUntilShown("bidPopup/pass"));
+}
+
+// The stand-in server seats nobody at a running game; another server may.
+TEST_F(OnlineTest, JoinsARunningGameWithoutABet) {
+  ChangeOfferedRoom(harness, [](Room& room) {
+    room.pot = 2000;
+    room.game.state = Game::STATE_RUNNING;
+    room.game.participants[0].status = "pending";
+    room.game.participants[1].status = "active";
+    room.game.participants[2].status = "bot";
+  });
+  SitAtPublicTable();
+  EXPECT_EQ(app.TextOf("pot/amount"), "2K");
+  EXPECT_EQ(Chips(), settings.startingChips);
+  EXPECT_EQ(table().playerCards[1].size(), 8);
+  EXPECT_TRUE(table().playerCards[0].empty() && table().playerCards[2].empty());
+  EXPECT_TRUE(driver::SeeCards(app).empty());
 }
 
 TEST_F(OnlineTest, LeavesTheSeatThatALateSearchReplyBrings) {
