@@ -165,6 +165,32 @@ TEST(OnlinePlay, KeepsUpWithAServerThatDoesNotWait) {
   }
 }
 
+TEST_F(OnlineTest, ALateSingleHandOfferDoesNotInterruptTheFirstTrick) {
+  SitAtPublicTable();
+  ASSERT_TRUE(
+      PlayUntil([&] { return IsIn(GS_CARD_DISTRIBUTING_SECOND) && table().scoreFactor == 1; }));
+  OnUpdates([](Update&, lobby_server::Message& message) { message.copies = 0; });
+  app.RunFor(1.2);
+  Receive({.code = Update::kScoreMultiplierCalled, .seat = 1, .rawValue = 3});
+  Receive({.code = Update::kTrickRoundStarted, .seat = 1});
+  EXPECT_FALSE(RunUntilShown("singleHandDialog", 3));
+  EXPECT_TRUE(IsIn(GS_WAITING_PARTICIPANT_DECISION));
+}
+
+// Cards of the next trick, and a reveal, come while the last one is still on the table.
+TEST_F(OnlineTest, ARevealWaitsForTheCardsHeldBackBeforeIt) {
+  settings.roundLength = settings.gameLength = 12;
+  settings.pauses.afterTrick = 0;
+  settings.pauses.computerMove = 0.1;
+  SitAtPublicTable();
+  while (!table().IsGameOver()) {
+    ASSERT_TRUE(PlayUntil([&] { return IsIn(GS_WAITING_FOR_NEW_ROUND); }));
+    ASSERT_EQ(table().topDownPoint, ServersRoom().game.gameData.points[0]);
+    ASSERT_TRUE(PlayUntil([&] { return table().IsGameOver() || IsIn(GS_BIDDING_CALL); }));
+  }
+  EXPECT_EQ(guest.restoreCount, 0);
+}
+
 TEST(OnlinePlay, ProposesWholeTricksAndMarksAFruitlessReveal) {
   std::set<int> negativeValues;
   int singleHandPlans = 0;

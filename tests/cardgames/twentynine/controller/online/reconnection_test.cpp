@@ -171,6 +171,17 @@ TEST(OnlineReconnection, CollectsATrickThatIsComplete) {
   }
 }
 
+TEST(OnlineReconnection, ATrumpDiscardedBeforeTheRevealIsNoRuff) {
+  const RoundData moment = FirstMoment([](const RoundData& round) {
+    return round.isTrumpShowed && std::ranges::any_of(round.turnDatas, [&](const auto& turn) {
+             return turn.playValue == 0 && CardUtil::GetCardSuit(turn.rawValue) == round.trumpSuit;
+           });
+  });
+  ScriptedTable online;
+  online.Restore(online.With(moment));
+  EXPECT_NO_THROW(simulate::CheckTable(online.table(), online.With(moment)));
+}
+
 TEST(OnlineReconnection, LeavesTheUserWhatIsLeftOfTheWait) {
   const RoundData usersBid = FirstMoment([](const RoundData& round) {
     return round.state == RoundData::WAITING_PARTICIPANT_BID_POINTS && round.nextBidder == 0;
