@@ -211,12 +211,11 @@ WaitingScreen AddWaitingScreen(Object& canvas, const std::string& name, std::str
           .noButton = &AddButton(question, "negative", At(kBottom, {-260, 44}, {260, 104}), "No")};
 }
 
-// The back button moves aside, to where a second tap would answer "No".
+// It leaves without asking, so it lies where no tap that was meant for the game can land on it.
 void AddStayOffline(OnlineTable& table) {
-  Object& back = table.reconnecting.backButton->object();
-  Put(back, At(kBottom, {-184, 44}, kWideButton));
-  table.stayOfflineButton = &AddButton(*back.parent(), "stayOffline",
-                                       At(kBottom, {184, 44}, kWideButton), "Stay Offline");
+  const Place place = At(kTopLeft, {kRimMargin + 24, -kRimMargin - 24}, {360, kWideButton.y});
+  table.stayOfflineButton =
+      &AddButton(*table.reconnecting.overlay, "stayOffline", place, "Stay Offline");
 }
 
 // Slim, so that the points board and the partner's bid stay in sight.
