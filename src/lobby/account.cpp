@@ -30,11 +30,6 @@ void DeleteCache(const BoardKey& board) {
 
 }  // namespace
 
-bool IsConnected() {
-  const engine::Socket* socket = requests::ActiveSocket();
-  return socket && socket->IsConnected();
-}
-
 bool IsSignedIn() { return AuthClient::Instance().IsAuthenticated(); }
 
 bool IsSignedInWith(AuthClient::Method method) {

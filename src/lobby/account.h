@@ -15,7 +15,6 @@ namespace auth = com::quarnel::multiplayer::auth;
 namespace requests = com::quarnel::multiplayer::requests;
 using GetLeaderboardResult = requests::GetLeaderboardRequest::GetLeaderboardResult;
 
-bool IsConnected();
 bool IsSignedIn();
 bool IsSignedInWith(auth::AuthClient::Method method);
 // What the settings' Facebook switch shows. A guest whose link was refused is logged in to Facebook

@@ -198,10 +198,12 @@ void LobbyController::CloseFeaturesAsServerSays() {
     switches.isOnlineAvailable = onlineButton->isInteractable = false;
     leaderboardButton->object().SetActive(false);
   }
-  if (!Settings().isOfflineAvailable)
+  if (!Settings().isOfflineAvailable) {
     switches.isOfflineAvailable = offlineButton->isInteractable = false;
-  if (!Settings().isPrivateAvailable)
+  }
+  if (!Settings().isPrivateAvailable) {
     switches.isPrivateAvailable = privateButton->isInteractable = false;
+  }
   remoteConfig_->SaveData();
 }
 

@@ -1,5 +1,4 @@
 // Opening the leaderboards, and fetching them through their cache.
-#include "lobby/bind.h"
 #include "lobby/lobby_controller.h"
 #include "multiplayer/player_profile.h"
 
@@ -32,14 +31,14 @@ LeaderboardEntry UserEntryOf(const GetLeaderboardResult& result) {
 void LobbyController::InitLeaderboardEvents() {
   LeaderboardView& view = *leaderboardView;
   for (TabButton* tab : {view.btnGlobal, view.btnLocal, view.btnWeeklyEarn, view.btnHighestChips}) {
-    lobby::Bind(*tab, *this, &LobbyController::FetchLeaderboard, tab);
+    Bind(*tab, *this, &LobbyController::FetchLeaderboard, tab);
   }
-  lobby::Bind(*view.btnClose, *this, &LobbyController::HideLeaderboardView);
+  Bind(*view.btnClose, *this, &LobbyController::HideLeaderboardView);
 }
 
 void LobbyController::OnClickLeaderboardButton() {
   if (!IsInternetReachable()) return ShowDropDown(kNoInternet);
-  if (!lobby::IsConnected()) return ShowToast("Unable to connect to server");
+  if (!requests::IsConnected()) return ShowToast("Unable to connect to server");
   if (!lobby::IsSignedIn()) return ShowToast("Sign in required to access Leaderboard");
   leaderboardView->ChangeRegion(LeaderboardRegionScope::GLOBAL);
   leaderboardView->ChangeToWeeklyLeaderboardView();
@@ -85,8 +84,9 @@ void LobbyController::FetchLeaderboard(TabButton* tapped) {
       },
       Guard([this, board, tapped](const ResponseError& error) {
         ShowToast(error.message);
-        if (tapped && IsInSight(board))
+        if (tapped && IsInSight(board)) {
           leaderboardView->MarkSelected(leaderboardView->OtherOf(*tapped));
+        }
       }));
 }
 

@@ -3,11 +3,8 @@
 
 #include "engine/ports/device.h"
 #include "engine/runtime.h"
-#include "lobby/bind.h"
 #include "multiplayer/game_session.h"
 #include "multiplayer/player_profile.h"
-
-using lobby::Bind;
 
 void LobbyController::Start() {
   resourceController_ = runtime().Find<ResourceController>();
@@ -16,7 +13,7 @@ void LobbyController::Start() {
   mpClient_ = runtime().Find<com::quarnel::multiplayer::MultiPlayerClient>();
   remoteConfig_ = runtime().Find<com::quarnel::io::remoteConfig::RemoteConfig>();
 
-  soundController_->PlayTheme(kThemeSound);
+  soundController_->PlayTheme(sound::kTheme);
   appPromo->ShowPromoButton();
   signInPanel->SetActive(false);
   InitButtonEvents();
@@ -73,7 +70,7 @@ void LobbyController::InitLobby() {
   runtime().sockets().SetAutoReconnecting(true);
   if (engine::Socket* socket = lobby::requests::ActiveSocket()) Subscribe(*socket);
   // The connection may have come about while the user was in another scene.
-  if (lobby::IsConnected()) OnConnect();
+  if (requests::IsConnected()) OnConnect();
   if (PlayerProfile::Instance().IsKickedOutOfRoom()) ReturnFromKickOut();
   AutoAuth();
   AskForRatingOrShowAd();
@@ -98,7 +95,7 @@ void LobbyController::LoadRewardedAdIfNone() {
 void LobbyController::ReturnFromKickOut() {
   PlayerProfile::Instance().SetIsKickedOutOfRoom(false);
   // Without a connection no reply would ever come.
-  if (!lobby::IsConnected()) return ShowPopup(*kickOutPopup);
+  if (!requests::IsConnected()) return ShowPopup(*kickOutPopup);
   ShowWaitingPanel(true);
   isCatchBackButton_ = false;
   ReconnectWithoutRoom([this] {
@@ -143,7 +140,7 @@ void LobbyController::OnDestroy() {
   adManager_->RemoveOnGADAdFailedToShow(*this);
   adManager_->RemovenOnFanAdOpeningHandler();
   adManager_->ClearOnFanAdLoadedHandler();
-  soundController_->Stop(kThemeSound);
+  soundController_->Stop(sound::kTheme);
 }
 
 bool LobbyController::IsInternetReachable() const {

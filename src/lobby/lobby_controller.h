@@ -33,7 +33,6 @@ class LobbyController : public engine::Component {
   // The anchored positions of the side panels while they are hidden.
   static constexpr engine::Vec2 initialSettigsViewPosition{792, 0};
   static constexpr engine::Vec2 initialUserProfileViewPosition{-896, 0};
-  static constexpr char kThemeSound[] = "theme";
 
   // What the scene binds its buttons to.
 

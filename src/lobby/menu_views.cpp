@@ -3,7 +3,6 @@
 #include "engine/ports/device.h"
 #include "engine/runtime.h"
 #include "lobby/account.h"
-#include "lobby/bind.h"
 #include "multiplayer/game_config.h"
 #include "services/native_android.h"
 #include "services/sound_controller.h"
@@ -20,7 +19,7 @@ const ServerConfig& Settings() { return GameConfig::Instance().LatestServerConfi
 
 void SwitchButtonView::Start() {
   auto& button = object().Get<engine::Button>();
-  lobby::Bind(button, *this, &SwitchButtonView::Switch);
+  Bind(button, *this, &SwitchButtonView::Switch);
   if (type == ButtonType::Login) return;
   const bool isSet =
       isSaveStateInPreferences ? util::Preferences::Current().GetInt(key, ON) == ON : defaultStatus;
@@ -31,8 +30,9 @@ void SwitchButtonView::Switch() {
   if (type == ButtonType::Login) return;
   SetActive(!isOn_);
   auto* sounds = runtime().Find<SoundController>();
-  if (type == ButtonType::ThemeControll && sounds)
+  if (type == ButtonType::ThemeControll && sounds) {
     isOn_ ? sounds->PlayTheme(name) : sounds->Stop(name);
+  }
 }
 
 void SwitchButtonView::SetActive(bool flag) {

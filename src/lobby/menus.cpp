@@ -53,8 +53,9 @@ void LobbyController::OnClickFreeChips() {
         fmt::format("Get {0} chips by watching a short video", Settings().rewardVideoAdBonus);
     return OpenPopup(*freeChipsPopup);
   }
-  if (!adManager_->IsRewardedAdLoading() && !IsInternetReachable())
+  if (!adManager_->IsRewardedAdLoading() && !IsInternetReachable()) {
     return ShowDropDown(kNoInternet);
+  }
   ShowDropDown("Free chips not available at this moment. Please try again later");
   LoadRewardedAdIfNone();
 }
@@ -80,7 +81,7 @@ void LobbyController::RewardUser() {
   OfflineDataController& unreported = OfflineDataController::Instance();
   unreported.SetPendingChips(unreported.PendingChips() + bonus);
   unreported.SetPendingAdViewCount(unreported.PendingAdViewCount() + 1);
-  if (lobby::IsConnected() && lobby::IsSignedIn()) lobby::ReportAdChips(util::LogLevel::Error);
+  if (requests::IsConnected() && lobby::IsSignedIn()) lobby::ReportAdChips(util::LogLevel::Error);
 
   PlayerProfile& profile = PlayerProfile::Instance();
   profile.SetCurrentChips(profile.CurrentChips() + bonus);

@@ -27,8 +27,9 @@ void LobbyController::ShowDropDown(std::string text) {
 void LobbyController::ShowWaitingPanel(bool flag) {
   popupAnimator->SetBool(kIsWaiting, flag);
   if (!flag) return waitingPanelCountDown_.Stop();
-  if (!waitingPanelCountDown_.IsRunning())
+  if (!waitingPanelCountDown_.IsRunning()) {
     waitingPanelCountDown_ = StartRoutine(WaitingPanelCounDown());
+  }
 }
 
 engine::Routine LobbyController::WaitingPanelCounDown() {

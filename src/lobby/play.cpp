@@ -17,7 +17,6 @@ struct SignInOffer {
 };
 
 constexpr std::int64_t kLeastChipsForPrivatePlay = 1000;
-constexpr int kNewRoom = -1;
 constexpr float kPickerDimTime = 0.45f;
 
 }  // namespace
@@ -38,7 +37,7 @@ void LobbyController::OnClickOnline() {
   const auto proceed = [this] { ChoosePublicTable(); };
   if (!lobby::requests::ActiveSocket()) return AskToSignIn(proceed);
   if (ListenAgain()) return;
-  if (!lobby::IsConnected()) return Reconnect();
+  if (!requests::IsConnected()) return Reconnect();
   if (Settings().isServerReadyToUpdate) return Refuse("Server is offline for maintenece");
   if (IsUpdateRequired()) return ShowForceUpdateView();
   MayPlayWithoutAsking() ? proceed() : AskToSignIn(proceed);
@@ -50,7 +49,7 @@ void LobbyController::OnClickPrivateTable() {
   if (!IsInternetReachable()) return Refuse(kNoInternet);
   if (!lobby::requests::ActiveSocket()) return AskToSignIn(proceed);
   if (ListenAgain()) return;
-  if (!lobby::IsConnected()) {
+  if (!requests::IsConnected()) {
     return runtime().sockets().IsAutoReconnecting() ? reconnectingPanel->SetActive(true)
                                                     : Reconnect();
   }
@@ -138,7 +137,7 @@ void LobbyController::OnClickPrivateTableCreate() {
   if (!CanAfford(createPrivateTableView->GetBetAmount())) return;
   GameSession::Instance().SetBetAmount(createPrivateTableView->GetBetAmount());
   mpClient_->searchMinPlayerCount = createPrivateTableView->GetPlayerCount();
-  LoadPrivateTable(kNewRoom);
+  LoadPrivateTable(GameSession::kNewRoom);
 }
 
 void LobbyController::LoadPrivateTable(int roomId) {

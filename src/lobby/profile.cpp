@@ -87,7 +87,7 @@ void LobbyController::OnChangeDisplayName() {
   // The field may show a shortened name, which must not become the real one.
   if (!playerProfileView->IsNameEdited()) return;
   const std::string name = displayNameInputField->GetText();
-  const bool mayRename = lobby::IsConnected() && lobby::IsSignedIn() &&
+  const bool mayRename = requests::IsConnected() && lobby::IsSignedIn() &&
                          !lobby::IsSignedInWith(AuthClient::Method::Device);
   if (name.empty()) {
     ShowToast("Name Cannot be Empty");

@@ -1,7 +1,6 @@
 #include "lobby/profile_views.h"
 
 #include "engine/runtime.h"
-#include "lobby/bind.h"
 #include "multiplayer/player_profile.h"
 #include "util/text.h"
 
@@ -60,7 +59,7 @@ void AvatarSelectView::Start() {
     asviItems.back()->SetAvatar(id, resources.GetAvatarSprite(id));
   }
   for (AvartarSelectViewItem* item : asviItems) {
-    lobby::Bind(*item->btnAvatar, *this, &AvatarSelectView::OnTap, item);
+    Bind(*item->btnAvatar, *this, &AvatarSelectView::OnTap, item);
     item->Select(false);
   }
   Select(PlayerProfile::Instance().DisplayImage());

@@ -1,7 +1,6 @@
 #include "lobby/screen_console.h"
 
 #include "engine/runtime.h"
-#include "lobby/bind.h"
 
 namespace com::commons::utils {
 
@@ -12,7 +11,7 @@ void ScreenConsole::Awake() {
 void ScreenConsole::Start() {
   hook_ = util::Log::Current().AddHook(
       [this](util::LogLevel level, std::string_view line) { OnLogHandler(line, {}, level); });
-  lobby::Bind(*btnExecuteCommand, *this, &ScreenConsole::OnClickExecuteCommandHandler);
+  Bind(*btnExecuteCommand, *this, &ScreenConsole::OnClickExecuteCommandHandler);
 }
 
 void ScreenConsole::OnDestroy() {

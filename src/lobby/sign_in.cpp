@@ -13,10 +13,6 @@ using requests::ResponseError;
 constexpr char kUnableToLogin[] = "Unable to login. Please try again later";
 constexpr char dailyBonusFormat[] = "YOU EARNED $ {0} CHIPS !";
 
-constexpr float kCountUpDelay = 0.2f;
-constexpr float kCountUpStepTime = 0.02f;
-constexpr int kCountUpSteps = 10;
-
 // Null for an error that is not logged.
 const char* LogLineOf(const ResponseError& error, bool isFacebook) {
   switch (error.code) {
@@ -45,7 +41,7 @@ void LobbyController::AutoAuth() {
 }
 
 void LobbyController::AutoAuthWithDevice() {
-  if (requests::ActiveSocket() && !lobby::IsConnected()) return ShowToast(kUnableToLogin);
+  if (requests::ActiveSocket() && !requests::IsConnected()) return ShowToast(kUnableToLogin);
   SignInSilently(SignIn::AUTH_WITH_DEVICE);
 }
 
@@ -64,7 +60,7 @@ void LobbyController::SignInOrConnect(SignIn method) {
   authMethod_ = method;
   if (!requests::ActiveSocket()) return Connect();
   // The settings that are on their way may yet send the app to the backup server.
-  if (awaitingSettings_.empty() || !lobby::IsConnected()) RunPendingSignIn();
+  if (awaitingSettings_.empty() || !requests::IsConnected()) RunPendingSignIn();
 }
 
 void LobbyController::RunPendingSignIn() {
@@ -152,13 +148,14 @@ void LobbyController::HideDailyBonusView() {
 
 // The profile holds the bonus already; only the text counts up.
 engine::Routine LobbyController::AddDailyBonusTouserChipsText() {
-  co_await engine::Seconds{kCountUpDelay};
-  const std::int64_t deltaAmount = std::max<std::int64_t>(dailyBonusAmount_ / kCountUpSteps, 1);
+  co_await engine::Seconds{ViewUtil::kCountUpDelay};
+  const std::int64_t deltaAmount =
+      std::max<std::int64_t>(dailyBonusAmount_ / ViewUtil::kCountUpSteps, 1);
   for (std::int64_t missing = dailyBonusAmount_; missing > 0;) {
     missing = std::max<std::int64_t>(missing - deltaAmount, 0);
     userChipsText->text =
         ViewUtil::FormatNumber(PlayerProfile::Instance().CurrentChips() - missing);
-    co_await engine::Seconds{kCountUpStepTime};
+    co_await engine::Seconds{ViewUtil::kCountUpStepTime};
   }
 }
 

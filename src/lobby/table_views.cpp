@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "lobby/bind.h"
 #include "multiplayer/game_config.h"
 #include "multiplayer/player_profile.h"
 #include "services/view_util.h"
@@ -13,8 +12,8 @@ using TableConfig = ServerConfig::TableConfig;
 
 void OnlineTableSelectView::Start() {
   sliderTable->onValueChanged.Add(*this, [this](float value) { OnSliderValueChanged(value); });
-  lobby::Bind(*btnNextTable, *this, &OnlineTableSelectView::OnClickNext);
-  lobby::Bind(*btnPrevTable, *this, &OnlineTableSelectView::OnClickPrev);
+  Bind(*btnNextTable, *this, &OnlineTableSelectView::OnClickNext);
+  Bind(*btnPrevTable, *this, &OnlineTableSelectView::OnClickPrev);
 }
 
 void OnlineTableSelectView::SetTableConfigs(std::vector<TableConfig> tableConfigs) {

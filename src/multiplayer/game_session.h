@@ -7,6 +7,9 @@
 
 class GameSession {
  public:
+  // In place of a private room's number: a room is to be created.
+  static constexpr int kNewRoom = -1;
+
   enum class GameType { offlineGame, onlineGame, privateGame };
 
   static GameSession& Instance() { return util::Single<GameSession>(); }
@@ -20,7 +23,7 @@ class GameSession {
   // The room just left, which the next public search avoids.
   int PreviousRoom() const { return previousRoom_; }
   void SetPreviousRoom(int roomId) { previousRoom_ = roomId; }
-  // The private room to join; -1 to create one.
+  // The private room to join, or `kNewRoom`.
   int RoomId() const { return roomId_; }
   void SetRoomId(int roomId) { roomId_ = roomId; }
   // The kind of public table.

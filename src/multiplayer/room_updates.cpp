@@ -24,8 +24,9 @@ void MultiPlayerClient::SubscribeForRoomEvents() {
   engine::Socket* socket = requests::ActiveSocket();
   if (!socket) return;
   socket->On(EVENT_ROOM_UPDATE, *this, [this](const std::string& payload) {
-    if (auto update = requests::ReadPayload<RoomUpdateMessage>(payload))
+    if (auto update = requests::ReadPayload<RoomUpdateMessage>(payload)) {
       OnRoomUpdate(std::move(*update));
+    }
   });
   socket->On(EVENT_PUSH_MESSAGE, *this,
              std::bind_front(&MultiPlayerClient::OnRecievePushMessage, this));

@@ -22,17 +22,16 @@ GameViewController& AddViewController(Object& scene, const OfflineTable& table) 
 }
 
 void BindMenu(const TableMenu& menu, GameViewController& view) {
-  const auto bind = [&view](engine::Button* button, util::Action action) {
-    button->onClick.Add(view, std::move(action));
-  };
   auto& loader = view.object().Add<LoadSceneOnClick>();
-  bind(view.navigationButton, [&view] { view.OnClickOpenMenu(controller::kBackKeyTrigger); });
-  bind(view.settingsButton, [&view] { view.OnClickOpenMenu(controller::kSettingsTrigger); });
-  bind(menu.exitDialog->btnPositive, [&loader] { loader.LoadLobby(); });
+  Bind(*view.navigationButton, view, &GameViewController::OnClickOpenMenu,
+       controller::kBackKeyTrigger);
+  Bind(*view.settingsButton, view, &GameViewController::OnClickOpenMenu,
+       controller::kSettingsTrigger);
+  Bind(*menu.exitDialog->btnPositive, loader, &LoadSceneOnClick::LoadLobby);
   for (engine::Button* button : menu.closeButtons) {
-    bind(button, [&view] { view.OnClickCloseMenu(); });
+    Bind(*button, view, &GameViewController::OnClickCloseMenu);
   }
-  bind(menu.dimButton, [&view] { view.OnClickDim(); });
+  Bind(*menu.dimButton, view, &GameViewController::OnClickDim);
 }
 
 }  // namespace

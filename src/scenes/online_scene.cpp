@@ -12,11 +12,6 @@ using View = controller::GameViewControllerOnline;
 
 constexpr float kSortTime = 0.3f;
 
-template <class Owner>
-void BindTo(engine::Button* button, Owner& owner, void (Owner::*handler)()) {
-  button->onClick.Add(owner, std::bind_front(handler, &owner));
-}
-
 void LinkWaitingScreens(View& view, const OnlineTable& table) {
   view.searchingOverlay = table.searching.overlay;
   view.searchingBackButton = table.searching.backButton;
@@ -69,11 +64,12 @@ View& AddViewController(Object& scene, const OnlineTable& table) {
 }
 
 void BindView(const OnlineTable& table, View& view) {
-  for (engine::Button* close : table.menu.closeButtons)
-    BindTo(close, view, &View::OnClickCloseMenu);
-  BindTo(table.menu.dimButton, view, &View::OnClickDim);
-  BindTo(table.shareCodeButton, view, &View::OnClickSharePrivateTableCode);
-  BindTo(table.codeBackButton, view, &View::OnClickBackInPrivateTableInfo);
+  for (engine::Button* close : table.menu.closeButtons) {
+    Bind(*close, view, &View::OnClickCloseMenu);
+  }
+  Bind(*table.menu.dimButton, view, &View::OnClickDim);
+  Bind(*table.shareCodeButton, view, &View::OnClickSharePrivateTableCode);
+  Bind(*table.codeBackButton, view, &View::OnClickBackInPrivateTableInfo);
   table.roomMessageController->OnMessageClickHandler.Add(view,
                                                          [&view](int) { view.HideChatOptions(); });
   for (engine::Button* player : table.playerButtons) {
@@ -84,13 +80,13 @@ void BindView(const OnlineTable& table, View& view) {
 }
 
 void BindGame(const OnlineTable& table, Game& game) {
-  BindTo(table.menu.exitDialog->btnPositive, game, &Game::LeaveGameAndRoom);
-  BindTo(table.playAgainButton, game, &Game::OnClickQuickSwitch);
-  BindTo(table.switchRoomButton, game, &Game::OnClickQuickSwitch);
-  BindTo(table.roomInfoButton, game, &Game::OnClickRoomInfo);
-  BindTo(table.joinErrorOkButton, game, &Game::OnClickRoomJoinErrorOk);
-  BindTo(table.stayOfflineButton, game, &Game::OnClickBackOnReconnecting);
-  BindTo(table.afkButton, game, &Game::OnClickAFK);
+  Bind(*table.menu.exitDialog->btnPositive, game, &Game::LeaveGameAndRoom);
+  Bind(*table.playAgainButton, game, &Game::OnClickQuickSwitch);
+  Bind(*table.switchRoomButton, game, &Game::OnClickQuickSwitch);
+  Bind(*table.roomInfoButton, game, &Game::OnClickRoomInfo);
+  Bind(*table.joinErrorOkButton, game, &Game::OnClickRoomJoinErrorOk);
+  Bind(*table.stayOfflineButton, game, &Game::OnClickBackOnReconnecting);
+  Bind(*table.afkButton, game, &Game::OnClickAFK);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "cardgames/core/card.h"
 #include "lobby/preloader.h"
 #include "multiplayer/multi_player_client.h"
 #include "services/ad_controller.h"
@@ -14,19 +15,18 @@ namespace {
 using engine::Object;
 using engine::Sprite;
 
-constexpr int kCardCount = 32;
 constexpr int kAvatarCount = 12;
 
 Sound SoundNamed(const std::string& name) { return {name, "sounds/" + name + ".wav"}; }
 
 void AddSounds(Object& scene) {
   auto& controller = scene.AddChild("soundController").Add<SoundController>();
-  for (const char* effect :
-       {"dealCard", "playCard", "takeCard", "blindBet", "takeChips", "button", "uiButtonClick"}) {
+  for (const char* effect : {sound::kDealCard, sound::kPlayCard, sound::kTakeCard, sound::kBlindBet,
+                             sound::kTakeChips, sound::kButton, sound::kUiButtonClick}) {
     controller.sounds.push_back(SoundNamed(effect));
   }
-  controller.sounds.emplace_back(SoundNamed("theme")).isLoop = true;
-  controller.uiSound = SoundNamed("uiButtonClick");
+  controller.sounds.emplace_back(SoundNamed(sound::kTheme)).isLoop = true;
+  controller.uiSound = SoundNamed(sound::kUiButtonClick);
 }
 
 void AddFlags(ResourceController& resources) {
@@ -43,7 +43,7 @@ void AddFlags(ResourceController& resources) {
 void AddResources(Object& scene) {
   auto& resources = scene.AddChild("resourceController").Add<ResourceController>();
   resources.dontDestroyOnLoad = true;
-  for (int rawValue = 1; rawValue <= kCardCount; ++rawValue) {
+  for (int rawValue = 1; rawValue <= core::kCardCount; ++rawValue) {
     resources.cardSprites.push_back(Sprite::FromAsset(fmt::format("cards/{}.svg", rawValue)));
   }
   resources.cardSprites.push_back(Sprite::FromAsset("cards/back.svg"));

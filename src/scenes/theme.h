@@ -96,9 +96,8 @@ inline constexpr ButtonLook kDangerButton{
 inline constexpr ButtonLook kRoundButton{
     {kTouchSize / 2, kPanelTop, kPanelBottom, kDarkGold, 3, 10}, kIvory};
 
-// Sorting orders of the canvases. The cards lie between `kUnderCards` and `kOverCards`.
+// Sorting orders of the canvases. The cards lie between `kBackground` and `kOverCards`.
 inline constexpr int kBackground = -200;
-inline constexpr int kUnderCards = -100;
 inline constexpr int kOverCards = 500;
 inline constexpr int kPopups = 1000;
 inline constexpr int kNotices = 2000;

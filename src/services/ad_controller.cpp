@@ -54,8 +54,9 @@ bool AdController::IsEnabled(const Slot& slot) const {
 const std::string& AdController::UnitIdOf(const Slot& slot) const {
   const engine::Configuration::Ads& ids = runtime().configuration().ads;
   const bool isGoogle = slot.network == Network::Google;
-  if (slot.kind == AdKind::Rewarded)
+  if (slot.kind == AdKind::Rewarded) {
     return isGoogle ? ids.googleRewardedId : ids.audienceRewardedId;
+  }
   return isGoogle ? ids.googleInterstitialId : ids.audienceInterstitialId;
 }
 

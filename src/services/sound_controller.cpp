@@ -5,7 +5,6 @@
 
 namespace {
 
-bool IsOn(const char* key) { return util::Preferences::Current().GetInt(key, 1) == 1; }
 void SetOn(const char* key, bool isOn) { util::Preferences::Current().SetInt(key, isOn ? 1 : 0); }
 void WarnNotFound(std::string_view name) { util::LogWarning("{} sound is not found", name); }
 
@@ -53,9 +52,13 @@ void SoundController::Stop(std::string_view name) {
   if (engine::AudioSource* source = SourceOf(name)) source->Stop();
 }
 
-bool SoundController::IsSoundEffectEnabled() const { return IsOn(kEffectsKey); }
+bool SoundController::IsSoundEffectEnabled() const {
+  return util::Preferences::Current().IsOn(kEffectsKey);
+}
 void SoundController::SetSoundEffectEnabled(bool flag) { SetOn(kEffectsKey, flag); }
-bool SoundController::IsThemeEnabled() const { return IsOn(kThemeKey); }
+bool SoundController::IsThemeEnabled() const {
+  return util::Preferences::Current().IsOn(kThemeKey);
+}
 void SoundController::SetThemeEnabled(bool flag) { SetOn(kThemeKey, flag); }
 
 namespace com::quarnel::cardgames::views {

@@ -8,6 +8,18 @@
 
 #include "engine/audio_source.h"
 
+// The names of the sounds, which are also those of their files.
+namespace sound {
+inline constexpr char kDealCard[] = "dealCard";
+inline constexpr char kPlayCard[] = "playCard";
+inline constexpr char kTakeCard[] = "takeCard";
+inline constexpr char kBlindBet[] = "blindBet";
+inline constexpr char kTakeChips[] = "takeChips";
+inline constexpr char kButton[] = "button";
+inline constexpr char kUiButtonClick[] = "uiButtonClick";
+inline constexpr char kTheme[] = "theme";
+}  // namespace sound
+
 struct Sound {
   std::string name;
   engine::AudioClip clip;
@@ -58,7 +70,7 @@ class OnClickPlaySound : public engine::Component {
  public:
   void Play();
 
-  std::string soundName = "uiButtonClick";
+  std::string soundName = sound::kUiButtonClick;
 
  protected:
   void Start() override;

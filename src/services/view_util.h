@@ -9,6 +9,11 @@ class ViewUtil {
  public:
   static constexpr std::string_view GUEST_INITIAL = "G-";
 
+  // Chips that were won are counted onto their label in steps. The times are seconds.
+  static constexpr float kCountUpDelay = 0.2f;
+  static constexpr float kCountUpStepTime = 0.02f;
+  static constexpr int kCountUpSteps = 10;
+
   ViewUtil() = delete;
 
   // The user's seat is view 0; views 1, 2 and 3 lie to the right, at the top and to the left.

@@ -24,6 +24,8 @@ class Preferences {
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string fallback = {}) const;
+  // A switch of the settings: on is exactly 1, and the default.
+  bool IsOn(std::string_view key) const { return GetInt(key, 1) == 1; }
   bool HasKey(std::string_view key) const;
 
   void SetInt(std::string_view key, int value);

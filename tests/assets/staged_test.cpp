@@ -92,8 +92,9 @@ TEST(StagedAssets, TheThemeRingsOnAcrossItsSeam) {
     return std::abs(samples[i - 1] - 2 * samples[i] + samples[(i + 1) % samples.size()]);
   };
   int sharpest = 0;
-  for (std::size_t i = samples.size() - 100; i + 1 < samples.size(); ++i)
+  for (std::size_t i = samples.size() - 100; i + 1 < samples.size(); ++i) {
     sharpest = std::max(sharpest, bendAt(i));
+  }
   EXPECT_LE(bendAt(samples.size() - 1), 2 * sharpest);
 }
 

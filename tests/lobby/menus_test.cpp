@@ -135,8 +135,9 @@ TEST_F(MenusTest, NoOrderOfTapsAndLostConnectionsLeavesTheLobbyBlocked) {
   const auto tappable = [&] {
     std::vector<engine::Object*> found;
     app->runtime().root().ForEach([&](engine::Object& object) {
-      if (object.Find<engine::Button>() && object.name != "offline" && app->CanTap(object))
+      if (object.Find<engine::Button>() && object.name != "offline" && app->CanTap(object)) {
         found.push_back(&object);
+      }
     });
     return found;
   };

@@ -11,12 +11,6 @@ inline constexpr int kDiamonds = 0;
 inline constexpr int kHearts = 2;
 inline constexpr int kSpades = 3;
 
-inline std::vector<int> RawValues(std::string_view names) {
-  std::vector<int> values;
-  for (const auto& card : Cards(names)) values.push_back(card->rawValue);
-  return values;
-}
-
 // Seat 1 has no clubs, seat 2 no clubs either, and seat 3 no spades. Seat 0 has the marriage in
 // spades and seat 1 the one in hearts.
 inline std::vector<int> Deal() {

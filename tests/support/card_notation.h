@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cardgames/core/card_util.h"
 
@@ -31,6 +32,14 @@ inline core::CardList Cards(std::string_view names) {
   }
   return cards;
 }
+
+inline std::vector<int> RawValues(const core::CardList& cards) {
+  std::vector<int> values;
+  for (const auto& card : cards) values.push_back(card->rawValue);
+  return values;
+}
+
+inline std::vector<int> RawValues(std::string_view names) { return RawValues(Cards(names)); }
 
 inline std::string NamesOf(const core::CardList& cards) {
   std::string names;

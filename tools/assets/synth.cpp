@@ -79,8 +79,9 @@ void Track::Add(const Rustle& rustle) {
 void Track::Echo(double delay, double level) {
   const std::vector<double> dry = samples_;
   const std::size_t offset = SamplesIn(delay);
-  for (std::size_t i = 0; i < dry.size(); ++i)
+  for (std::size_t i = 0; i < dry.size(); ++i) {
     samples_[(i + offset) % dry.size()] += level * dry[i];
+  }
 }
 
 std::string Track::ToWav(double peak) const {

@@ -60,8 +60,9 @@ void PlayDrone(Track& track, double bar, char bass) {
 
 // The lilting eight-pulse cycle of folk song.
 void PlayDrums(Track& track, double bar) {
-  for (const int pulse : {0, 3, 6})
+  for (const int pulse : {0, 3, 6}) {
     track.Add({bar + pulse * kPulse, kTonic / 3, 0.32, 0.004}, kLowDrum);
+  }
   for (const int pulse : {2, 4, 6}) track.Add({bar + pulse * kPulse, kTonic, 0.2}, kHighDrum);
   for (const double pulse : {1.0, 5.0, 7.0, 7.5}) {
     track.Add({.start = bar + pulse * kPulse,
@@ -83,8 +84,9 @@ Track Theme() {
     PlayDrums(track, bar * kBar);
   }
   // Echoes of echoes, at unrelated delays, blur into the sound of a room.
-  for (const double delay : {0.031, 0.047, 0.073, 0.113, 0.181, 0.293, 0.469})
+  for (const double delay : {0.031, 0.047, 0.073, 0.113, 0.181, 0.293, 0.469}) {
     track.Echo(delay, 0.14);
+  }
   return track;
 }
 

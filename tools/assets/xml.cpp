@@ -88,8 +88,9 @@ Element ParseXml(std::string_view text) { return Parser(text).ReadElement(); }
 
 std::string WriteXml(const Element& element) {
   std::string text = '<' + element.name;
-  for (const auto& [name, value] : element.attributes)
+  for (const auto& [name, value] : element.attributes) {
     text += fmt::format(R"( {}="{}")", name, value);
+  }
   if (element.children.empty()) return text + "/>";
   text += '>';
   for (const Element& child : element.children) text += WriteXml(child);

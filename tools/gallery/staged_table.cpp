@@ -1,5 +1,6 @@
 #include "gallery/staged_table.h"
 
+#include "cardgames/twentynine/controller/table_display.h"
 #include "scenes/services.h"
 #include "services/resource_controller.h"
 
@@ -13,7 +14,7 @@ struct Guest {
   int avatar;
   const char* country;
   std::int64_t chips;
-  int cards[2 * views::HandView::kCardsPerSet];  // Raw values.
+  int cards[2 * core::kCardsPerSet];  // Raw values.
 };
 
 constexpr Guest kGuests[kViewCount] = {
@@ -22,13 +23,6 @@ constexpr Guest kGuests[kViewCount] = {
     {"G-4821773", 4, "GB", 9'000, {20, 29, 26, 15, 11, 7, 3, 17}},
     {"রহিম", 8, "NP", 730, {24, 25, 21, 14, 10, 6, 2, 18}},
 };
-
-void ShowScore(engine::Animator& board, int orientation, int score) {
-  board.object().SetActive(true);
-  board.SetTrigger("updateScore");
-  board.SetInteger("orientation", orientation);
-  board.SetInteger("score", score);
-}
 
 }  // namespace
 
@@ -64,8 +58,8 @@ void StagedTable::SeatPlayers() {
   tlRoundNumberInfo->SetVisible(true);
   rtDelaerChip->position = tableView->positionDealerChip[2];
   rtDelaerChip->SetActive(true);
-  ShowScore(*animUserScore, -1, 3);
-  ShowScore(*animOponentScore, 1, -2);
+  controller::SetScoresVisible(*this, true);
+  controller::ShowScores(*this, 3, -2);
 }
 
 void StagedTable::Deal(int set, views::DealCompletion onComplete) {
@@ -74,7 +68,7 @@ void StagedTable::Deal(int set, views::DealCompletion onComplete) {
   for (int view = 0; view < kViewCount; ++view) {
     views::HandView& hand = *handViews[view];
     if (set == 1) hand.Clear();
-    for (int index = first; index < first + views::HandView::kCardsPerSet; ++index) {
+    for (int index = first; index < first + core::kCardsPerSet; ++index) {
       hand.AddActiveCardToHand(deckView->GetCardView(kGuests[view].cards[index] - 1));
     }
     hand.UpdateDistributedCards(set, onComplete, true);

@@ -6,7 +6,6 @@ using twentynine::TableValues;
 namespace {
 
 constexpr int kSeats = TableValues::DEFAULT_SEAT_COUNT;
-constexpr int kPacketSize = 4;
 constexpr int kSeventhIndex = 6;
 
 }  // namespace
@@ -36,13 +35,14 @@ void SelfPlay::StartRound() {
 void SelfPlay::DealPackets() {
   for (int turn = 0; turn < kSeats; ++turn) {
     core::CardList& hand = table.playerCards[(table.firstPlayingPlayer + turn) % kSeats];
-    for (int i = 0; i < kPacketSize; ++i) hand.push_back(table.deck->DealLastCard());
+    for (int i = 0; i < core::kCardsPerSet; ++i) hand.push_back(table.deck->DealLastCard());
   }
 }
 
 void SelfPlay::SortHands() {
-  for (core::CardList& hand : table.playerCards)
+  for (core::CardList& hand : table.playerCards) {
     core::SortCards(hand, table.cardColorComparatorDsc);
+  }
 }
 
 // Each seat in turn challenges the holder, who need only match a bid, until one of them passes.
@@ -117,8 +117,9 @@ void SelfPlay::CollectTrick() {
   (table.IsTopDown(winner) ? table.topDownPoint : table.leftRightPoint) +=
       table.getNoOfPointOnBoard();
   for (const core::CardPtr& card : table.middleCards) table.playedCard[card->rawValue] = 1;
-  if (table.isSingleHandPlaying && winner != table.singleHandPlayingPlayer)
+  if (table.isSingleHandPlaying && winner != table.singleHandPlayingPlayer) {
     table.singleHandGainer = winner;
+  }
 
   table.ReturnTrickToDeck();
   table.firstPlayingPlayer = table.nextPlayer = winner;

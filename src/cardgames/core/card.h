@@ -25,6 +25,10 @@ inline constexpr int kNoCard = 33;  // The raw value of a card that was never se
 // A card's place in its suit, as `CardUtil::GetCardRank` gives it.
 enum Rank : int { kSeven, kEight, kQueen, kKing, kTen, kAce, kNine, kJack };
 
+inline constexpr int kCardsPerSet = 4;  // A hand is dealt in two sets.
+inline constexpr int kFirstSet = 1;
+inline constexpr int kSecondSet = 2;
+
 inline constexpr int kJackPoints = 3;
 inline constexpr int kNinePoints = 2;
 inline constexpr int kAceOrTenPoints = 1;

@@ -13,7 +13,6 @@ using core::CardList;
 using core::kCardCount;
 
 constexpr int kSeats = TableValues::DEFAULT_SEAT_COUNT;
-constexpr int kPacketSize = 4;
 constexpr int kAllJacks = core::kSuitCount;
 constexpr int kAllJacksAcceptedPercent = 40;
 // Some orders are invalid however they are cut.
@@ -96,8 +95,8 @@ struct DealtHand {
 
   // Packets are numbered as they are dealt, from the end of the list.
   void Take(const CardList& cards, int packet) {
-    const int first = kCardCount - (packet + 1) * kPacketSize;
-    for (const core::CardPtr& card : std::span(cards).subspan(first, kPacketSize)) {
+    const int first = kCardCount - (packet + 1) * core::kCardsPerSet;
+    for (const core::CardPtr& card : std::span(cards).subspan(first, core::kCardsPerSet)) {
       points += card->pointValue;
       jacks += card->pointValue == core::kJackPoints;
     }

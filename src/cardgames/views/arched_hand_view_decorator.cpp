@@ -9,7 +9,6 @@ namespace com::quarnel::cardgames::views {
 namespace {
 
 constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
-constexpr int kSecondSet = 2;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void ArchedHandViewDecorator::Decor(int set, DealCompletion onComplete, bool isA
 }
 
 void ArchedHandViewDecorator::Decor(DealCompletion onComplete, bool isAnimate) {
-  Decor(kSecondSet, std::move(onComplete), isAnimate);
+  Decor(core::kSecondSet, std::move(onComplete), isAnimate);
 }
 
 void ArchedHandViewDecorator::Decor(float seconds, float delay) {

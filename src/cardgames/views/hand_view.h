@@ -57,7 +57,6 @@ struct CardMotion {
 
 class HandView : public engine::Component, public IHandView {
  public:
-  static constexpr int kCardsPerSet = 4;
   static constexpr float kDealDelay = 0.125f;  // Seconds.
   static constexpr float kDealTime = 0.7f;
   static constexpr float kDepthStep = 0.2f;  // Each card lies this far in front of the one before.
@@ -129,7 +128,7 @@ class HandView : public engine::Component, public IHandView {
   // The cards from `first` on fly to the origin, each a little slower, and disappear there.
   void PutAwayCards(int first, const CardMotion& motion);
   void PutAwayCardsAtOnce();
-  static int FirstCardOf(int set) { return set == 1 ? 0 : kCardsPerSet; }
+  static int FirstCardOf(int set) { return set == core::kFirstSet ? 0 : core::kCardsPerSet; }
   static void Fly(CardView& card, const CardSpot& spot, const CardMotion& motion,
                   util::Action onArrival = {});
 

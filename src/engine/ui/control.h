@@ -1,6 +1,8 @@
 // Controls: UI objects that react to a touch anywhere in their rectangle.
 #pragma once
 
+#include <functional>
+
 #include "engine/object.h"
 #include "util/event.h"
 
@@ -47,12 +49,25 @@ class Button : public Control {
   void Prepare(DrawState& state) const override;
 };
 
+// Each tap on the button calls `method` on `owner` with `args`, for as long as the owner lives.
+template <class Owner, class Method, class... Args>
+void Bind(Button& button, Owner& owner, Method method, Args... args) {
+  button.onClick.Add(owner, std::bind_front(method, &owner, args...));
+}
+
 class Toggle;
 
 // Of the toggles that join it, at most one is on, and a tap cannot switch that one off.
 class ToggleGroup : public Component {
  private:
-  friend class Toggle;
+  friend  // Each tap on the button calls `method` on `owner` with `args`, for as long as the owner
+          // lives.
+      template <class Owner, class Method, class... Args>
+      void Bind(Button& button, Owner& owner, Method method, Args... args) {
+    button.onClick.Add(owner, std::bind_front(method, &owner, args...));
+  }
+
+  class Toggle;
 
   util::Ref<Toggle> selected_;
 };

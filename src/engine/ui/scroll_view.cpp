@@ -63,8 +63,9 @@ void ScrollView::ScrollTo(Vec2 scrolled) {
   const float change = isHorizontal ? present.x - std::clamp(scrolled.x, 0.f, range.x)
                                     : std::clamp(scrolled.y, 0.f, range.y) - present.y;
   // Rounding noise would keep a still screen drawing.
-  if (std::abs(change) > 0.01f)
+  if (std::abs(change) > 0.01f) {
     (isHorizontal ? content->position.x : content->position.y) += change;
+  }
 }
 
 void ScrollView::MoveContent(float distance) { ScrollTo(Scrolled() + Vec2{-distance, distance}); }

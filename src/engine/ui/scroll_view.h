@@ -10,7 +10,6 @@ namespace engine {
 class ScrollView : public Control {
  public:
   // From 0 (the content's left edge shows) to 1.
-  float HorizontalPosition() const { return Share().x; }
   void SetHorizontalPosition(float share) { SetShare({share, Share().y}); }
   // From 0 (the content's bottom shows) to 1 (its top).
   float VerticalPosition() const { return Share().y; }

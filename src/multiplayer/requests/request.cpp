@@ -15,4 +15,9 @@ engine::Socket* ActiveSocket() {
   return engine::Runtime::Current().sockets().GetSocket(GameConfig::Instance().ActiveServerURL());
 }
 
+bool IsConnected() {
+  const engine::Socket* socket = ActiveSocket();
+  return socket && socket->IsConnected();
+}
+
 }  // namespace com::quarnel::multiplayer::requests

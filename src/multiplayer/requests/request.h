@@ -38,6 +38,8 @@ class Request : public IRequest {
 
 // The socket of the active server address; null while none has been opened.
 engine::Socket* ActiveSocket();
+// That socket exists and is connected.
+bool IsConnected();
 
 // Sends on the active socket and reads the reply. Without a socket it fails at once; over one that
 // is not connected the request is lost, like one that was under way when the connection broke.

@@ -205,8 +205,9 @@ void ComposeTurned(const Patch& patch, Canvas canvas, const PixelArea& area) {
     FindStretches(patch.across, start.x, stepRight.x, area.left, right, columns);
     FindStretches(patch.down, start.y, stepRight.y, area.left, right, rows);
     for (const Stretch& across : columns) {
-      for (const Stretch& down : rows)
+      for (const Stretch& down : rows) {
         BlendTurned(patch, across, down, area.RowIn(canvas, y) - area.left);
+      }
     }
   }
 }

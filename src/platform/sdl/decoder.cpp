@@ -58,8 +58,9 @@ std::optional<Vec2> JpegSize(std::string_view bytes) {
   };
 
   std::size_t segment = kJpegSignature.size();
-  while (precedesFrame(BigEndian(bytes, segment, 2)))
+  while (precedesFrame(BigEndian(bytes, segment, 2))) {
     segment += 2 + BigEndian(bytes, segment + 2, 2);
+  }
   const std::uint32_t marker = BigEndian(bytes, segment, 2);
   if (marker < kBaselineFrame || marker > kProgressiveFrame) return {};
   return SensibleSize(BigEndian(bytes, segment + kWidth, 2),

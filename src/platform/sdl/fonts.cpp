@@ -205,8 +205,9 @@ Fonts::~Fonts() {
 
 int Fonts::WidthOf(std::u32string_view line, const Pen& pen) {
   int width = 0;
-  for (const Run& run : SplitIntoRuns(line, pen.typeface))
+  for (const Run& run : SplitIntoRuns(line, pen.typeface)) {
     width += run.font->WidthOf(run, pen.size);
+  }
   return width;
 }
 

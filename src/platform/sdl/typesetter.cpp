@@ -110,8 +110,9 @@ int Typesetter::WidthOf(std::u32string_view line, const Pen& pen) {
 
 int Typesetter::WidthOf(const Layout& layout) {
   int width = 0;
-  for (const std::u32string& line : layout.lines)
+  for (const std::u32string& line : layout.lines) {
     width = std::max(width, WidthOf(line, layout.pen));
+  }
   return width;
 }
 

@@ -2,7 +2,6 @@
 // controller's widgets and binds its buttons.
 #pragma once
 
-#include "lobby/bind.h"
 #include "lobby/lobby_controller.h"
 #include "scenes/popups.h"
 
@@ -12,7 +11,6 @@ using engine::Align;
 using engine::Button;
 using engine::Image;
 using engine::Text;
-using ::lobby::Bind;
 
 inline constexpr float kButtonHeight = 104;
 inline constexpr float kButtonMargin = 44;  // Below the buttons at the foot of a panel.

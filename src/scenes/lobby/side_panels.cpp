@@ -75,7 +75,7 @@ void AddSettings(Object& canvas, LobbyController& lobby) {
             SoundController::kEffectsKey);
   AddSwitch(panel, kFirstRow + kRowPitch, "music", "Music", SwitchType::ThemeControll,
             SoundController::kThemeKey)
-      .name = LobbyController::kThemeSound;
+      .name = sound::kTheme;
   AddSwitch(panel, kFirstRow + 2 * kRowPitch, "vibration", "Vibration", SwitchType::Default,
             kVibrationKey);
   AddAccountSettings(panel, kFirstRow + 3 * kRowPitch + theme::kGap, lobby);

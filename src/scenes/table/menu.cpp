@@ -21,8 +21,8 @@ void ShowAskedPage(engine::Animator& animator, Object& dim) {
   for (ui::BasePopupView* page : pages) {
     if (animator.TakeTrigger(page->object().tag)) asked = page;
   }
-  const bool isClosing =
-      animator.TakeTrigger("menuClose") && !animator.GetBool(controller::kIsMenuOpen);
+  const bool isClosing = animator.TakeTrigger(controller::kCloseMenuTrigger) &&
+                         !animator.GetBool(controller::kIsMenuOpen);
   if (!asked && !isClosing) return;
 
   for (ui::BasePopupView* page : pages) {
@@ -39,7 +39,7 @@ void AddSetting(Object& panel, float fromTop, const std::string& icon, std::stri
       AddSwitchRow(panel, icon, Band(fromTop, 104, theme::kPadding), std::move(label)).object();
   auto& toggle = off.parent()->Add<engine::Toggle>();
   toggle.checkmark = &AddImage(off, "on", Fill(), SwitchSprite(true)).object();
-  toggle.SetIsOn(util::Preferences::Current().GetInt(key, 1) == 1);
+  toggle.SetIsOn(util::Preferences::Current().IsOn(key));
   toggle.onValueChanged.Add(toggle,
                             [key](bool isOn) { util::Preferences::Current().SetInt(key, isOn); });
 }

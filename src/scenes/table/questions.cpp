@@ -7,6 +7,7 @@
 //   upper row     spades   hearts   clubs   diamonds   seventh
 //   middle row    less     No     OK     (Re)double     more
 //   lower row     Pass       No   Yes (single hand)     Bid
+#include "cardgames/twentynine/table_values.h"
 #include "scenes/table/parts.h"
 
 namespace scenes::table {
@@ -17,9 +18,6 @@ constexpr float kMiddleRow = -28;
 constexpr float kLowerRow = -148;
 constexpr Vec2 kAnswerSize{240, 100};
 constexpr float kBelowAnswers = kAnswerSize.y / 2 + 32;
-
-constexpr int kLowestBid = 16;
-constexpr int kHighestBid = core::kPointsPerRound;
 
 // A panel by its width and the heights of its edges above the middle of the screen.
 constexpr Place PanelPlace(float width, float top, float bottom) {
@@ -37,8 +35,8 @@ views::BidView& AddBidPopup(Object& popups) {
       popups, "bidPopup", PanelPlace(1080, 164, kLowerRow - kBelowAnswers), Backdrop::Clear);
   Object& panel = PanelOf(view);
   AddTitle(panel, "Your Bid");
-  view.minValue = kLowestBid;
-  view.maxValue = kHighestBid;
+  view.minValue = twentynine::TableValues::BID_MIN;
+  view.maxValue = twentynine::TableValues::BID_MAX;
   view.slider = &AddSlider(panel, "slider", OnScreen(panel, {0, kMiddleRow}, {760, 96}));
   view.slider->wholeNumbers = true;
   view.btnDec =

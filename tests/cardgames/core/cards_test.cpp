@@ -5,6 +5,7 @@
 
 #include "cardgames/core/card_util.h"
 #include "cardgames/core/deck.h"
+#include "support/card_notation.h"
 #include "util/environment.h"
 
 namespace {
@@ -13,12 +14,6 @@ using core::Card;
 using core::CardList;
 using core::Deck;
 using testing::ElementsAre;
-
-std::vector<int> RawValues(const CardList& cards) {
-  std::vector<int> values;
-  for (const auto& card : cards) values.push_back(card->rawValue);
-  return values;
-}
 
 TEST(Deck, TwentyNineDeckRisesThroughTheSuitsAndDealsFromTheTop) {
   TwentyNineDeck deck;

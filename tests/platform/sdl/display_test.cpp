@@ -161,8 +161,9 @@ TEST(Display, ShrinkingAveragesFineDetail) {
   for (int x = 0; x < 300; x += 2) stripes.Paste(Bitmap({1, 300}, kOpaqueWhite), x, 0);
   const Sprite sprite = Sprite::FromEncoded("stripes", stripes.EncodePng());
   const Bitmap bitmap = Render({Item(Picture{sprite}, {46, 46})});
-  for (const Pixel pixel : ColorsOf(bitmap, {{180, 130}, {220, 170}}))
+  for (const Pixel pixel : ColorsOf(bitmap, {{180, 130}, {220, 170}})) {
     EXPECT_NEAR(pixel & 0xff, 128, 4);
+  }
 }
 
 TEST(Display, BytesFromOutsideMustBeASoundPhotoOfASensibleSize) {

@@ -18,8 +18,9 @@ constexpr const char* kUsage =
 
 void Run(const std::string& stage, const std::vector<std::string>& paths) {
   if (stage == "pictures" && paths.size() == 2) return assets::StagePictures(paths[0], paths[1]);
-  if (stage == "countries" && paths.size() == 4)
+  if (stage == "countries" && paths.size() == 4) {
     return assets::StageCountries(paths[0], paths[1], paths[2], paths[3]);
+  }
   if (stage == "emoji" && paths.size() == 2) return assets::StageEmoji(paths[0], paths[1]);
   if (stage == "sounds" && paths.size() == 1) return assets::StageSounds(paths[0]);
   throw std::runtime_error(kUsage);

@@ -135,8 +135,9 @@ bool User::AnswerQuestion() {
   if (!question) return false;
 
   std::vector<std::string_view> lots;
-  for (const Answer& answer : question->answers)
+  for (const Answer& answer : question->answers) {
     lots.insert(lots.end(), answer.weight, answer.button);
+  }
   const bool holdsBack = temper_ == Temper::Cautious && Chance(kCautiousAnswers);
   Tap(PathOf(*question, holdsBack ? lots.front() : AnyOf(lots)));
   return true;

@@ -99,8 +99,9 @@ void TableWatcher::FollowAuction(const Table& table) {
     auction_->Take(bids_[seat]);
     ++moveCount_;
   }
-  for (int seat = 0; seat < kSeats; ++seat)
+  for (int seat = 0; seat < kSeats; ++seat) {
     Require(!hasSpoken(seat), "seat {} bid out of turn", seat);
+  }
 }
 
 void TableWatcher::FollowTrumpChoice(const Table& table) {

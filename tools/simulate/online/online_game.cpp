@@ -64,8 +64,9 @@ class OnlineGame {
     PlayUntil([this] { return ledger_.IsOver(kFirstGame); }, kLongestGame);
     for (Seat& seat : seats_) {
       seat.leavesAt.reset();
-      if (Chance(kLeaversAtTheEnd))
+      if (Chance(kLeaversAtTheEnd)) {
         seat.leavesAt = time_ + random_.Between(0, kLatestLeaveAtTheEnd);
+      }
       seat.saboteur.Retire();
     }
     PlayUntil([this] { return std::ranges::all_of(seats_, HasFinished); }, kLongestEnding);

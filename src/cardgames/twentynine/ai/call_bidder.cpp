@@ -71,8 +71,9 @@ Value BidOnThreeWithPair(const Holding& trumps, const Standing& game) {
     if (trumps.sideJack()) return 20;
     return game.isNobodyNearWinning() ? 19 : OrOneMore(19);
   }
-  if (trumps.aceOrTen() && trumps.sidePoints > 0 && !game.isUsersPartner && !game.isDefensive)
+  if (trumps.aceOrTen() && trumps.sidePoints > 0 && !game.isUsersPartner && !game.isDefensive) {
     return 18;
+  }
   return kGoOn;
 }
 
@@ -82,16 +83,18 @@ bool IsNoHurry(const Standing& game) {
 }
 
 Value BidOnThreeWithHalfPair(const Holding& trumps, const Standing& game) {
-  if (trumps.jack() && trumps.sideJack() && !game.isDefensive)
+  if (trumps.jack() && trumps.sideJack() && !game.isDefensive) {
     return OrOneMore(IsNoHurry(game) ? 18 : 19);
+  }
   if (trumps.jack() && trumps.sideNine()) {
     if (game.theyAreNearLosing()) return 18;
     if (game.isNobodyNearWinning()) return Roll(3) == 2 ? 19 : 18;
     return OrOneMore(18);
   }
   if (trumps.nine() && trumps.sideJack()) return IsNoHurry(game) ? 18 : OrOneMore(18);
-  if (trumps.aceAndTen() && trumps.sidePoints > 0 && !game.isUsersPartner && !game.isDefensive)
+  if (trumps.aceAndTen() && trumps.sidePoints > 0 && !game.isUsersPartner && !game.isDefensive) {
     return 18;
+  }
   return kGoOn;
 }
 
@@ -212,8 +215,9 @@ Value SeventhCardInAnEmergency(const HandShape& hand, const Standing& game) {
   if (hand.points < 6) return kGoOn;
   const bool isLastRound = game.theyAreOneFromWinning() || game.theyAreOneFromLosing();
   if (isLastRound && game.isHardLevel && !game.isUsersPartner && !hand.hasSuitOf(3) &&
-      hand.hasJack())
+      hand.hasJack()) {
     return 16;
+  }
   if (!game.theyAreOneFromWinning()) return kGoOn;
   if (game.ours < -4) return 17;
   if (!game.isDefensive) return 18;
@@ -283,8 +287,9 @@ int CallBidder::calculateBidOfTypeWidthPartner(const AbstractGameData& gameValue
                                                const CardList& playerCards, int targetType,
                                                int playerNo) const {
   const Holding trumps(playerCards, targetType);
-  if (trumps.length == 3 && !Standing(gameValue, playerNo).isDefensive)
+  if (trumps.length == 3 && !Standing(gameValue, playerNo).isDefensive) {
     return OverPartnerOnThree(trumps);
+  }
   return trumps.length == 4 ? OverPartnerOnFour(trumps) : kNoBid;
 }
 

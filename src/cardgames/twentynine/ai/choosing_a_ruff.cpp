@@ -29,8 +29,9 @@ void TraceCensus(const Situation& seen, const TrumpCensus& trumps) {
 
 // A strong player ruffs low when the one trump out, the master, may sit behind it.
 Verdict RuffLowBeforeLastMaster(const Situation& seen, const TrumpCensus& trumps) {
-  if (!seen.isStrong() || trumps.held != 2 || trumps.masters != 0 || seen.out(seen.trump()) != 1)
+  if (!seen.isStrong() || trumps.held != 2 || trumps.masters != 0 || seen.out(seen.trump()) != 1) {
     return kGoOn;
+  }
   seen.trace(
       "findTrumpCard >> noOfTrumpCardInHand == 2 && noOfLeadTrumpCard == 0 && noOfTrumpInOtherHand "
       "== 1");
@@ -147,8 +148,10 @@ Verdict RuffFromDoubleton(const Situation& seen, const TrumpCensus& trumps) {
 // Three trumps below the Nine will not outlast the drawing that is still to come.
 Verdict RuffFromThreeLowTrumps(const Situation& seen, const TrumpCensus& trumps) {
   const int suit = seen.trump();
-  if (trumps.held != 3 || trumps.gone > 1 || seen.isGone(Jack(suit)) || seen.holdsJackOrNine(suit))
+  if (trumps.held != 3 || trumps.gone > 1 || seen.isGone(Jack(suit)) ||
+      seen.holdsJackOrNine(suit)) {
     return kGoOn;
+  }
   for (const int card : {Ace(suit), Ten(suit)}) {
     if (!CanRuffWith(seen, card)) continue;
     const int index = seen.aceOrTen(suit);

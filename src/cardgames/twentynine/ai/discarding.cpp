@@ -123,8 +123,9 @@ int Player::minOfmaxCards(AbstractGameData& gameValue, int seat) const {
   }
   const int longest = std::ranges::max(lengths);
   for (const int suit : kSuits) {
-    if (longest > 0 && lengths[suit] == longest && !seen.isKnownTrump(suit))
+    if (longest > 0 && lengths[suit] == longest && !seen.isKnownTrump(suit)) {
       return seen.lowest(suit);
+    }
   }
   return seen.leads() ? IfFound(playJack(gameValue, seat)).value_or(0) : 0;
 }

@@ -67,8 +67,9 @@ bool DoublesUsersPartner(const Prospects& we) {
 bool DoublesUsersPartnersSeventhCard(const Prospects& we) {
   switch (we.bid) {
     case 17:
-      if (we.hasLongSuit())
+      if (we.hasLongSuit()) {
         return we.jacks >= 2 || (we.suits > 1 && (we.points >= 7 || we.canWinGameWith(6)));
+      }
       return we.canWinGameWith(5) || we.points >= 7 || (we.points == 6 && we.suits == 3);
     case 18:
       if (we.hasSuitOf(4)) return false;
@@ -195,8 +196,9 @@ bool CallBidder::giveDouble(const AbstractGameData& gameValue, const CardList& p
   const bool isSeventhCard = gameValue.is7thCardTrump;
   const int bidder = gameValue.biddedPlayerNo;
   const int user = gameValue.userSeatNo;
-  if (!we.isUsersOpponent)
+  if (!we.isUsersOpponent) {
     return isSeventhCard ? DoublesSeventhCardForUser(we) : DoublesForUser(we);
+  }
   if (bidder == gameValue.GetPartnerSeat(user)) {
     return isSeventhCard ? DoublesUsersPartnersSeventhCard(we) : DoublesUsersPartner(we);
   }

@@ -44,8 +44,9 @@ bool CanBankLedNine(const Situation& seen) {
 
 // As the third seat judges it.
 bool WillPartnerKeepTrick(const Situation& seen, const TrumpCensus& trumps) {
-  if (seen.isTrumpLed())
+  if (seen.isTrumpLed()) {
     return !trumps.anOpponentMayTrump() || trumps.gone == 7 || seen.partnerPlayedMaster();
+  }
   return seen.partnerPlayedMaster() &&
          (trumps.gone == kCardsPerSuit || (!seen.isRuffed() && !trumps.nextMayTrump()));
 }
@@ -211,8 +212,9 @@ Verdict SecondSeatFromLastTwo(const Situation& seen, const TrumpCensus& trumps) 
   const TwoCards cards = LastTwoCards(seen);
   if (partnerMayRuff) return seen.pointsOnTable() == 0 ? cards.cheaper() : cards.dearer();
   if (PartnerMayTakeTrumpLead(seen, trumps)) return cards.dearer();
-  if (CanRuffWithBetterOfLastTwo(seen, trumps) && trumps.partnerMayHold)
+  if (CanRuffWithBetterOfLastTwo(seen, trumps) && trumps.partnerMayHold) {
     return seen.highest(seen.trump());
+  }
 
   const bool previousWins =
       seen.isTrumpLed() ? trumps.gone == 7 || (trumps.gone == 6 && seen.previousPlayedMaster())
@@ -223,8 +225,9 @@ Verdict SecondSeatFromLastTwo(const Situation& seen, const TrumpCensus& trumps) 
 Verdict ThirdSeatFromLastTwo(const Situation& seen, const TrumpCensus& trumps) {
   if (CanBankTrumpNine(seen, trumps)) return seen.nine(seen.trump());
   const bool holdsLastTrump = trumps.held == 1 && trumps.gone == 7;
-  if (holdsLastTrump && !seen.isTrumpLed() && seen.partnerPlayedMaster())
+  if (holdsLastTrump && !seen.isTrumpLed() && seen.partnerPlayedMaster()) {
     return HighestSideCard(seen);
+  }
 
   const bool isMasterBeyondRuff = seen.partnerPlayedMaster() && !trumps.anOpponentMayTrump();
   if (trumps.held == 0 && (WillPartnerKeepTrick(seen, trumps) || isMasterBeyondRuff)) {
@@ -255,14 +258,16 @@ Verdict LastSeatFromLastTwo(const Situation& seen, const TrumpCensus& trumps) {
   if (trumps.masters == 0 && seen.partnerHeadsTrick()) {
     card = trumps.sideMasters == 1 ? FeedPartner(seen) : GiveUp(seen, kOwnSide);
   }
-  if (!card && CanRuffWithBetterOfLastTwo(seen, trumps))
+  if (!card && CanRuffWithBetterOfLastTwo(seen, trumps)) {
     card = ChooseTrickForMasterTrump(seen, trumps);
+  }
   if (!card && IsSideTrickSettled(seen, trumps)) card = GiveUp(seen, kPreviousSeat);
 
   const bool areTrumpsOver =
       seen.isTrumpLed() ? HaveAllTrumpsFallen(seen) : trumps.gone == kCardsPerSuit;
-  if (!card && areTrumpsOver && seen.isMaster(seen.me.opponent2PlayedValue))
+  if (!card && areTrumpsOver && seen.isMaster(seen.me.opponent2PlayedValue)) {
     card = GiveUp(seen, kNextSeat);
+  }
   return card;
 }
 
@@ -307,8 +312,9 @@ bool HasNoTrumpToBank(const TrumpCensus& trumps) {
 }
 
 Verdict SecondSeatFromLastThree(const Situation& seen, const TrumpCensus& trumps) {
-  if (!AreLastTwoTricksLost(seen, trumps) || trumps.nextMayTrump() || trumps.partnerMayTrump())
+  if (!AreLastTwoTricksLost(seen, trumps) || trumps.nextMayTrump() || trumps.partnerMayTrump()) {
     return kGoOn;
+  }
   const int suit = seen.led();
   if (seen.holdsLedSuit()) return seen.highest(suit);
   const bool partnerMayWin =
@@ -340,8 +346,10 @@ Verdict LastSeatFromLastThree(const Situation& seen, const TrumpCensus& trumps) 
   if (trumps.held == 0 && seen.partnerHeadsTrick()) {
     if (const Verdict card = FeedFromLastThree(seen, trumps)) return card;
   }
-  if (!AreLastTwoTricksLost(seen, trumps) || trumps.partnerMayHold || trumps.bothOpponentsMayHold())
+  if (!AreLastTwoTricksLost(seen, trumps) || trumps.partnerMayHold ||
+      trumps.bothOpponentsMayHold()) {
     return kGoOn;
+  }
   if (seen.holdsLedSuit()) {
     const bool mayWin = seen.holdsTrumpAbove(seen.bestOfLedSuit()) && !seen.isRuffed();
     return seen.partnerHeadsTrick() || mayWin ? seen.highest(seen.led()) : kNoChoice;
@@ -359,8 +367,9 @@ int Player::playSomeConstantCase(AbstractGameData& gameValue, int seat) const {
 
 int Player::trumpWithLeadTrumpCardToMeetTargetPoint(AbstractGameData& gameValue, int seat) const {
   const Situation seen(*this, gameValue, seat);
-  if (!seen.isTrumpShown() || seen.isTrumpLed() || seen.leads() || seen.holdsLedSuit())
+  if (!seen.isTrumpShown() || seen.isTrumpLed() || seen.leads() || seen.holdsLedSuit()) {
     return kNoChoice;
+  }
   const bool settlesRound = seen.pointsNeeded() != 0 && seen.pointsMissing() <= 0;
   return settlesRound && seen.masterTrumps() >= 1 ? seen.highestTrump() : kNoChoice;
 }

@@ -34,12 +34,14 @@ int AceOrTenIf(const Situation& seen, int suit, bool gives) {
 int FeedLedSideSuit(const Situation& seen, int suit) {
   const bool pointReachesTarget = seen.pointsMissing() <= core::kAceOrTenPoints;
   if (seen.holds(Nine(suit))) {
-    if (seen.pointsMissing() <= core::kNinePoints || CanSpareNine(seen, suit))
+    if (seen.pointsMissing() <= core::kNinePoints || CanSpareNine(seen, suit)) {
       return seen.nine(suit);
+    }
     return AceOrTenIf(seen, suit, seen.holds(Ten(suit)));
   }
-  if (seen.holds(Ace(suit)))
+  if (seen.holds(Ace(suit))) {
     return AceOrTenIf(seen, suit, pointReachesTarget || CanSpareAce(seen, suit));
+  }
   return AceOrTenIf(seen, suit,
                     seen.holds(Ten(suit)) && (pointReachesTarget || CanSpareTen(seen, suit)));
 }
@@ -66,8 +68,9 @@ Verdict FeedNineUnderRuff(const Situation& seen, int suit) {
   if (seen.isGone(Jack(suit))) return kGoOn;
 
   const bool isUnlikelyToWin = seen.held(suit) == 2 || seen.held(suit) > 3 || seen.out(suit) < 2;
-  if (CanSpareNine(seen, suit) || isUnlikelyToWin || DrawsToGiveUpNine(seen))
+  if (CanSpareNine(seen, suit) || isUnlikelyToWin || DrawsToGiveUpNine(seen)) {
     return seen.nine(suit);
+  }
   return AceOrTenIf(seen, suit, seen.holds(Ten(suit)));
 }
 
@@ -157,14 +160,16 @@ int Player::playTopSuitPointIfPartnerWillGainer(AbstractGameData& gameValue, int
 
 int Player::playSuitPointIfPartnerWillGainerByTrump(AbstractGameData& gameValue, int seat) const {
   const Situation seen(*this, gameValue, seat);
-  if (seen.isOwnHiddenSuitLed() || !seen.partnerWins() || !seen.isBestRuffPartners())
+  if (seen.isOwnHiddenSuitLed() || !seen.partnerWins() || !seen.isBestRuffPartners()) {
     return kNoChoice;
+  }
 
   const int suit = seen.led();
   const bool holdsNine = seen.holds(Nine(suit));
   if (holdsNine && seen.pointsMissing() <= core::kNinePoints) return seen.nine(suit);
-  if (seen.holdsAceOrTen(suit) && seen.pointsMissing() <= core::kAceOrTenPoints)
+  if (seen.holdsAceOrTen(suit) && seen.pointsMissing() <= core::kAceOrTenPoints) {
     return seen.aceOrTen(suit);
+  }
   if (const Verdict card = holdsNine ? FeedNineUnderRuff(seen, suit) : kGoOn) return *card;
   const bool givesPoint =
       seen.holds(Ace(suit)) ? GivesAceUnderRuff(seen, suit) : GivesTenUnderRuff(seen, suit);
@@ -234,8 +239,9 @@ int Player::findUseLessSmallPointOfType(const AbstractGameData& gameValue, int t
   const bool ownsSuit = length >= 2 && seen.out(type) == 0;
   const bool isNineDoomed =
       !seen.holds(Jack(type)) && seen.isTrumpShown() && !seen.isPartnerBidder();
-  if (seen.holds(Nine(type)) && (ownsSuit || length > (isNineDoomed ? 3 : 4)))
+  if (seen.holds(Nine(type)) && (ownsSuit || length > (isNineDoomed ? 3 : 4))) {
     return core::kNinePoints;
+  }
   if (!seen.holdsAceOrTen(type)) return kNothingToSpare;
 
   const bool holdsSmallCard =

@@ -304,8 +304,9 @@ int Player::takeLeadBySuit4thTime(AbstractGameData& gameValue, int seat, int typ
     if (!seen.isBestRuffPartners()) return kNoChoice;
     return ReachTargetByFollowing(seen, type).value_or(kNoChoice);
   }
-  if (seen.held(type) == 2 && seen.holds(Jack(type)) && seen.holds(Nine(type)))
+  if (seen.held(type) == 2 && seen.holds(Jack(type)) && seen.holds(Nine(type))) {
     return seen.jack(type);
+  }
 
   Verdict card = ReachTargetByFollowing(seen, type);
   if (!card && !seen.partnerHeadsTrick()) card = ContestTrickFromLast(seen, type);

@@ -82,8 +82,9 @@ Verdict BiddersThirdSeatDoubleton(const Situation& seen, const TrumpCensus& trum
     const bool mustKeepNine = trumps.nextMayTrump() || trumps.isFaceDown(kNine);
     return mustKeepNine ? seen.lowestTrump() : seen.nine(seen.trump());
   }
-  if (CanWinNowWith(seen, trumps, kAce) && !trumps.nextMayTrump())
+  if (CanWinNowWith(seen, trumps, kAce) && !trumps.nextMayTrump()) {
     return seen.aceOrTen(seen.trump());
+  }
   return kGoOn;
 }
 

@@ -44,8 +44,9 @@ bool IsRuffOverPartnerWasted(const Situation& seen, const TrumpCensus& trumps) {
   const int suit = seen.led();
   if (seen.isPartnerBidder() || seen.timesLed(suit) == 0) return true;
   const int stillInHands = kCardsPerSuit - seen.fallen(suit);
-  if ((seen.playsThird() && stillInHands < 4) || (seen.playsLast() && stillInHands < 5))
+  if ((seen.playsThird() && stillInHands < 4) || (seen.playsLast() && stillInHands < 5)) {
     return true;
+  }
   const bool isAnOpponentPowerless = (!trumps.previousMayHold && !seen.previousMayHold(suit)) ||
                                      (!trumps.nextMayHold && !seen.nextMayHold(suit));
   return stillInHands <= 5 && isAnOpponentPowerless;
@@ -141,8 +142,9 @@ bool Player::isPartnerWillPlayTopLeadCard(AbstractGameData& gameValue, int seat)
 // A strong bidder sees that the outstanding trumps are its partner's, who can ruff instead.
 bool Player::partnerWillTrump(AbstractGameData& gameValue, int seat) const {
   const Situation seen(*this, gameValue, seat);
-  if (seen.isSingleHand() || seen.isNormal() || !seen.isBidder() || !seen.playsSecond())
+  if (seen.isSingleHand() || seen.isNormal() || !seen.isBidder() || !seen.playsSecond()) {
     return false;
+  }
   const TrumpCensus trumps(seen);
   return trumps.partnerMayRuff(seen.led()) && !trumps.anOpponentMayHold();
 }

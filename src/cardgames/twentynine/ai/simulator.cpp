@@ -155,8 +155,9 @@ void TwentyNineSimulator::PutOnBoard(int seat, core::CardPtr card) {
                .pointValue = card->pointValue};
   table.middleCards.push_back(std::move(card));
   table.nextPlayer = table.GetNextSeat(table.nextPlayer);
-  if (Player* next = table.GetParticipantInSeat(table.nextPlayer))
+  if (Player* next = table.GetParticipantInSeat(table.nextPlayer)) {
     next->playedSerial = table.trickCompleteCount;
+  }
   ++table.trickCompleteCount;
 }
 

@@ -82,8 +82,9 @@ int Player::playUseLessCard(AbstractGameData& gameValue, int seat) const {
   const Situation seen(*this, gameValue, seat);
   const CardList& hand = seen.hand();
   return LowestOfFirstSuit(seen, [&](int suit) {
-    if (hasFirstLeadOfType(gameValue, hand, suit) || hasSecondLeadOfType(gameValue, hand, suit))
+    if (hasFirstLeadOfType(gameValue, hand, suit) || hasSecondLeadOfType(gameValue, hand, suit)) {
       return false;
+    }
     return seen.held(suit) <= 2 ||
            (seen.held(suit) == 3 && hasThirdLeadOfType(gameValue, hand, suit));
   });

@@ -8,9 +8,9 @@
 
 namespace com::quarnel::cardgames::twentynine::controller {
 
-inline constexpr int kCardsPerSet = 4;  // A hand is dealt in two sets.
-inline constexpr int kFirstSet = 1;
-inline constexpr int kSecondSet = 2;
+using core::kCardsPerSet;
+using core::kFirstSet;
+using core::kSecondSet;
 
 // The contract of a single hand that has lost a trick: more than the deck is worth.
 inline constexpr int kBeatenSingleHandBid = core::kPointsPerRound + 1;

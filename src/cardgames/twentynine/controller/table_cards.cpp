@@ -47,7 +47,7 @@ void OnCardsMovedToTrickWinnerHand(TableWidgets& widgets, const views::WonCardAr
 void ShowDeal(const TableWidgets& widgets, const IGameData& table, int set,
               const views::DealCompletion& onComplete) {
   if (set != kFirstSet && set != kSecondSet) return;
-  PlaySound(widgets, "dealCard");
+  PlaySound(widgets, sound::kDealCard);
   for (int seat = 0; seat < table.GetSeatCount(); ++seat) {
     if (!table.GetParticipantInSeat(seat)) continue;
     DealToSeat(widgets, table, seat, set, onComplete);
@@ -96,7 +96,7 @@ void SortUserHand(const TableWidgets& widgets, const IGameData& table) {
 
 void ShowPlayedCard(const TableWidgets& widgets, const IGameData& table, int seat,
                     const core::Card& card, int order, bool isAnimate) {
-  if (isAnimate) PlaySound(widgets, "playCard");
+  if (isAnimate) PlaySound(widgets, sound::kPlayCard);
   HandView& hand = HandOf(widgets, table, seat);
   if (CardView* played = hand.PlayCard(card)) {
     LayOnTrick(*widgets.playedSetViews[ViewOf(table, seat)], *played, order, isAnimate);

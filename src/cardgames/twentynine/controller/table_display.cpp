@@ -95,7 +95,7 @@ void PlaySound(const TableWidgets& widgets, std::string_view name) {
 }
 
 void VibrateIfEnabled(engine::Runtime& runtime) {
-  if (util::Preferences::Current().GetInt(kVibrationKey, 1) == 1) runtime.device().Vibrate();
+  if (util::Preferences::Current().IsOn(kVibrationKey)) runtime.device().Vibrate();
 }
 
 void InitTable(TableWidgets& widgets, engine::Runtime& runtime) {
@@ -279,7 +279,7 @@ void OpenMenu(const TableWidgets& widgets, std::string_view trigger) {
   SetMenuOpen(widgets, true, trigger);
 }
 
-void CloseMenu(const TableWidgets& widgets) { SetMenuOpen(widgets, false, "menuClose"); }
+void CloseMenu(const TableWidgets& widgets) { SetMenuOpen(widgets, false, kCloseMenuTrigger); }
 
 void OpenSubMenu(const TableWidgets& widgets, std::string_view trigger) {
   widgets.animator->SetTrigger("secondaryOpen");

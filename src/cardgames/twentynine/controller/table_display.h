@@ -15,6 +15,7 @@ inline constexpr char kVibrationKey[] = "com.quarnel.plovek.vibration";  // On i
 // The menu animator's triggers and its state.
 inline constexpr char kBackKeyTrigger[] = "backKey";
 inline constexpr char kSettingsTrigger[] = "settingsOpen";
+inline constexpr char kCloseMenuTrigger[] = "menuClose";
 inline constexpr char kIsMenuOpen[] = "isMenuOpen";
 inline constexpr char kExitQuestion[] = "Do you realy want to Exit ?";
 

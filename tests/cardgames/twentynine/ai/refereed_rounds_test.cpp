@@ -82,8 +82,9 @@ class Referee {
     isShown_ = true;
     faceDown_ = kNone;
     for (int seat = 0; seat < 4; ++seat) {
-      if (!hands_[seat].contains(trump_ * 8 + 3) || !hands_[seat].contains(trump_ * 8 + 4))
+      if (!hands_[seat].contains(trump_ * 8 + 3) || !hands_[seat].contains(trump_ * 8 + 4)) {
         continue;
+      }
       contract = seat % 2 == bidder_ % 2 ? std::max(contract - 4, 16) : contract + 4;
     }
   }

@@ -51,21 +51,21 @@ void GameController::InitListeners() {
   view.AddGameViewListener(this);
   view.GetTableView()->AddTableViewListener(this);
 
-  OnTap(view.newGameButton, &GameController::OnClickNewGame);
-  OnTap(view.resumeButton, &GameController::ResumeGame);
-  OnTap(view.playAgainButton, &GameController::OnClickNewGame);  // The new round hides it.
+  Bind(*view.newGameButton, *this, &GameController::OnClickNewGame);
+  Bind(*view.resumeButton, *this, &GameController::ResumeGame);
+  Bind(*view.playAgainButton, *this, &GameController::OnClickNewGame);  // The new round hides it.
   InitBiddingListeners();
-  OnTap(view.roundOverAlert->btnPositive, &GameController::OnClickRoundOverOkButton);
-  OnTap(view.skipButton, &GameController::OnClickSkipButton);
-  OnTap(view.trumpButton->btnPeek, &GameController::OnClickPeekTrumpButton);
+  Bind(*view.roundOverAlert->btnPositive, *this, &GameController::OnClickRoundOverOkButton);
+  Bind(*view.skipButton, *this, &GameController::OnClickSkipButton);
+  Bind(*view.trumpButton->btnPeek, *this, &GameController::OnClickPeekTrumpButton);
   view.trumpButton->AddOnclickListener(Guard([this] { OnClickTrumpButton(); }));
   view.trumpAlertView->btnPositive->onClick.Add(*this, [&view] { view.trumpAlertView->Close(); });
 }
 
 void GameController::InitBiddingListeners() {
   GameViewController& view = *uiController;
-  OnTap(view.bidView->btnBid, &GameController::OnUserBid);
-  OnTap(view.bidView->btnPass, &GameController::OnUserPass);
+  Bind(*view.bidView->btnBid, *this, &GameController::OnUserBid);
+  Bind(*view.bidView->btnPass, *this, &GameController::OnUserPass);
   OnTrumpChosen(view, *this, [this](int trump) { setUserTrump(trump); });
   OnAnswered(*view.doubleView, *this, [this](bool flag) { OnUserCalledDouble(flag); });
   OnAnswered(*view.redoubleView, *this, [this](bool flag) { OnUserCalledRedouble(flag); });
@@ -75,10 +75,6 @@ void GameController::InitBiddingListeners() {
     view.invalidDistribution->Close();
     startNewRoundAfterInvalidTrump();
   });
-}
-
-void GameController::OnTap(engine::Button* button, Step step) {
-  button->onClick.Add(*this, std::bind_front(step, this));
 }
 
 engine::RoutineHandle GameController::DelayAction(float delay, Step step) {

@@ -117,7 +117,6 @@ class GameController : public engine::Component,
   void FindServices();
   void InitListeners();
   void InitBiddingListeners();
-  void OnTap(engine::Button* button, Step step);
   void OnUIReady();
   void Initialize(int seatCount);
   void SetStake();

@@ -16,10 +16,6 @@ constexpr float kSeatTimerTime = 65;
 // By view index: the user, Right, the partner, Left.
 constexpr std::array kPortraitSlots{0, 3, 1, 2};
 
-constexpr float kCountUpDelay = 0.2f;
-constexpr float kCountUpStepTime = 0.02f;
-constexpr int kCountUpSteps = 10;
-
 }  // namespace
 
 void GameViewController::Start() {
@@ -259,13 +255,13 @@ void GameViewController::OnChipsMovedToRoundWinner(int chipIndex) {
 
 engine::Routine GameViewController::CountUpUserChips(std::int64_t amount) {
   if (amount <= 0) co_return;
-  co_await engine::Seconds{kCountUpDelay};
+  co_await engine::Seconds{ViewUtil::kCountUpDelay};
   const PlayerProfile& profile = PlayerProfile::Instance();
   std::int64_t shown = profile.CurrentChips() - amount;
-  for (int step = 1; step < kCountUpSteps; ++step) {
-    shown += amount / kCountUpSteps;
+  for (int step = 1; step < ViewUtil::kCountUpSteps; ++step) {
+    shown += amount / ViewUtil::kCountUpSteps;
     userChipsText->text = ViewUtil::FormatNumber(shown);
-    co_await engine::Seconds{kCountUpStepTime};
+    co_await engine::Seconds{ViewUtil::kCountUpStepTime};
   }
   userChipsText->text = ViewUtil::FormatNumber(profile.CurrentChips());
 }

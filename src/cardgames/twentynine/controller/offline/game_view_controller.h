@@ -74,7 +74,7 @@ class GameViewController : public engine::Component, public TableWidgets {
   void OnClickOpenSubMenu(std::string_view subMenuTrigger) { OpenSubMenu(*this, subMenuTrigger); }
   void OnClickOpenExitToLobbySubMenu(std::string_view subMenuTrigger);
   void ShowExitDialog(bool /*flag*/) { TriggerExitDialog(*this); }
-  void PlayUISound() { PlaySound(*this, "button"); }
+  void PlayUISound() { PlaySound(*this, sound::kButton); }
   void FireParticipantInfoViewClicked(ParticipantInfoView& view) {
     FireProfileClicked(*this, view);
   }

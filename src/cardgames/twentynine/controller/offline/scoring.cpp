@@ -99,7 +99,7 @@ void GameController::OnGameOver(int winner) {
   SetState(GS_GAME_OVER);
   if (winner != kUserSeat) PlayerAt(winner).AddChips(gameData->GetPot());
   if (gameData->GetPot() > 0) {
-    PlaySound(*uiController, "takeChips");
+    PlaySound(*uiController, sound::kTakeChips);
     return uiController->OnGameComplete(*gameData);
   }
   uiController->ShowUserPanel();

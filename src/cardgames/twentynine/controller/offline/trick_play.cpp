@@ -145,8 +145,9 @@ void GameController::CardInHanDropped(IHandView& view, int index) {
 void GameController::PlayParticipantCards(int cardIndex, int seat) {
   SetState(GS_PARTICIPANT_PLAYING);
   const core::CardPtr card = gameData->GetParticipantCardAt(cardIndex, seat);
-  if (!card)
+  if (!card) {
     return util::LogError("Card is null at seat {0} at {1} index in hand", seat, cardIndex);
+  }
 
   gameData->SetPlayedRawValue(seat, card->rawValue);
   PlayerAt(seat).UpdatePlayData(*gameData, *card, seat);
@@ -155,7 +156,7 @@ void GameController::PlayParticipantCards(int cardIndex, int seat) {
   PlayerAt(seat).UpdateAfterPlayingCard(*gameData, *card, seat);
   gameData->middleCards.push_back(card);
 
-  PlaySound(*uiController, "playCard");
+  PlaySound(*uiController, sound::kPlayCard);
   uiController->OnParticipantTookTurn(*gameData, seat, *card, true);
   crUserCardPlay = DelayAction(timeWaitToNextTrick, &GameController::PlayNextTrickOnTouch);
 }
@@ -214,7 +215,7 @@ void GameController::Compare() {
 
 void GameController::MoveGainedCardToPlayer() {
   SetState(GS_GAINER_TAKING_CARD);
-  PlaySound(*uiController, "takeCard");
+  PlaySound(*uiController, sound::kTakeCard);
   uiController->MoveCardToGainer(*gameData, true);
 }
 

@@ -127,7 +127,7 @@ void Controller::ShowGameOver(const char* title, util::Action movePot) {
 }
 
 void Controller::MovePotToWinners() {
-  soundController->PlaySoundEffect("takeChips");
+  soundController->PlaySoundEffect(sound::kTakeChips);
   uiController->OnGameComplete(*gameData, winners, winnerGain);
 }
 

@@ -149,7 +149,7 @@ class GameViewControllerOnline : public engine::Component, public TableWidgets {
   void OnClickBackButton();
   void ShowExitDialog(bool /*flag*/) { TriggerExitDialog(*this); }
   void ShowQuickSearchDialog(bool flag) { quickSearchDialogObject->SetActive(flag); }
-  void PlayUISound() { PlaySound(*this, "button"); }
+  void PlayUISound() { PlaySound(*this, sound::kButton); }
 
   // Overlays (view_menus.cpp).
   void ShowPrivateTableCreateInfo(const std::string& roomId);

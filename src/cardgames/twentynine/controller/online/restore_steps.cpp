@@ -326,8 +326,9 @@ void GameControllerOnline::Restoration::ShowContract() {
   const int caller = round_.multiplierCaller;
   if (!IsSeat(caller)) return;
   if (table_.scoreFactor == Values::kDoubledFactor) view_.OnParticipantBidDouble(table_, caller);
-  if (table_.scoreFactor == Values::kRedoubledFactor)
+  if (table_.scoreFactor == Values::kRedoubledFactor) {
     view_.OnParticipantBidRedouble(table_, caller);
+  }
 }
 
 void GameControllerOnline::Restoration::ShowMarriageMark() {

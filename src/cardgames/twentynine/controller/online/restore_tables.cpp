@@ -256,8 +256,9 @@ void GameControllerOnline::Restoration::ReconnectToRunningGameInSameRound() {
   util::LogDebug("new room is in running state");
   UpdateScoreOnReconnect();
   ClearTable();
-  if (round_.state == RoundData::SKIPING_ROUND)
+  if (round_.state == RoundData::SKIPING_ROUND) {
     controller_.Announce("Skipping Current Round", true);
+  }
   ShowRoundNumber();
 
   Tables::Rows rows;

@@ -145,7 +145,7 @@ engine::Routine Controller::AddChipsToPotCoroutine(std::shared_ptr<Room> room) {
     room->game.participants[seat].currentChips -= room->bet;
     uiController->UpdateParticipantChipsView(*gameData, seat);
     gameData->AddToPot(room->bet);
-    soundController->PlaySoundEffect("blindBet");
+    soundController->PlaySoundEffect(sound::kBlindBet);
     uiController->OnParticipantBet(*gameData, seat, seat == kSeatCount - 1);
     co_await engine::Seconds{kBetInterval};
   }

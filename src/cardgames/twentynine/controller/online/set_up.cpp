@@ -13,7 +13,6 @@ using Controller = GameControllerOnline;
 using GameType = GameSession::GameType;
 namespace requests = multiplayer::requests;
 
-constexpr int kNewRoom = -1;
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kAttemptsOnResume = 100;
 constexpr float kQuickSwitchDelay = 0.5f;
@@ -60,7 +59,7 @@ bool Controller::FindServices() {
     return static_cast<bool>(service);
   };
   if (!find(soundController, "SoundController script")) return false;
-  soundController->Stop("theme");
+  soundController->Stop(sound::kTheme);
   return find(resourceController, "ResourceController") && find(mpClient, "MultiPlayerClient");
 }
 
@@ -69,25 +68,25 @@ void Controller::WireWidgets() {
   view.AddGameViewListener(this);
   view.GetTableView()->AddTableViewListener(this);
   view.tableView->gameController = this;
-  view.reconnectExitYesButton->onClick.Add(*this, [this] { LeaveGameAndRoom(); });
-  view.searchingExitYesButton->onClick.Add(*this, [this] { LeaveGameAndRoom(); });
+  Bind(*view.reconnectExitYesButton, *this, &Controller::LeaveGameAndRoom);
+  Bind(*view.searchingExitYesButton, *this, &Controller::LeaveGameAndRoom);
   view.trumpButton->AddOnclickListener(Guard([this] { OnClickTrumpButton(); }));
-  view.skipButton->onClick.Add(*this, [this] { OnClickSkipButton(); });
+  Bind(*view.skipButton, *this, &Controller::OnClickSkipButton);
   roomMessageController->OnMessageClickHandler.Add(
       *this, [this](int messageId) { SendRoomMessageRequest(messageId); });
 }
 
 void Controller::WireQuestions() {
   GameViewControllerOnline& view = *uiController;
-  view.bidView->btnBid->onClick.Add(*this, [this] { OnActiveUserBidPoints(); });
-  view.bidView->btnPass->onClick.Add(*this, [this] { OnActiveUserPass(); });
+  Bind(*view.bidView->btnBid, *this, &Controller::OnActiveUserBidPoints);
+  Bind(*view.bidView->btnPass, *this, &Controller::OnActiveUserPass);
   OnTrumpChosen(view, *this, [this](int trump) { OnActiveUserSetTrump(trump); });
   OnAnswered(*view.doubleView, *this, [this](bool flag) { OnActiveUserCalledDouble(flag); });
   OnAnswered(*view.redoubleView, *this, [this](bool flag) { OnActiveUserCalledRedouble(flag); });
   OnAnswered(*view.singleHandView, *this,
              [this](bool flag) { OnActiveUserCalledSingleHand(flag); });
   view.trumpAlertView->btnPositive->onClick.Add(*this, [&view] { view.trumpAlertView->Close(); });
-  view.roundOverAlert->btnPositive->onClick.Add(*this, [this] { OnClickRoundOverOk(); });
+  Bind(*view.roundOverAlert->btnPositive, *this, &Controller::OnClickRoundOverOk);
 }
 
 void Controller::EnterRoom() {
@@ -100,7 +99,7 @@ void Controller::EnterRoom() {
   if (access != Room::ACCESS_TYPE_PRIVATE) return;
   uiController->roomInfoButton->object().SetActive(true);
   if (uiController->switchRoomButton) uiController->switchRoomButton->isInteractable = false;
-  if (mpClient->searchRoomId == kNewRoom) {
+  if (mpClient->searchRoomId == GameSession::kNewRoom) {
     return mpClient->CreatePrivateRoom(
         BeginSearch(), Guard([this](const ResponseError& error) { ShowJoinError(error.message); }));
   }
@@ -147,7 +146,8 @@ void Controller::OnJoinRoomAndGame(std::shared_ptr<Room> room, int seat, std::in
 
 void Controller::CreateTable(std::shared_ptr<Room> room, int seat) {
   const GameSession& session = GameSession::Instance();
-  const bool isCreator = session.Type() == GameType::privateGame && session.RoomId() == kNewRoom;
+  const bool isCreator =
+      session.Type() == GameType::privateGame && session.RoomId() == GameSession::kNewRoom;
   gameData = std::make_unique<GameDataOnline>();
   gameData->Init();
   gameData->SetUserSeatNumber(seat);
@@ -169,7 +169,7 @@ void Controller::JoinRunningGame() {
   if (IsArranged(room)) return;
   ResetRound();
   gameData->SetPot(room.pot);
-  soundController->PlaySoundEffect("blindBet");
+  soundController->PlaySoundEffect(sound::kBlindBet);
   uiController->OnBetComplete(*gameData, false);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (room.IsParticipantActive(seat)) DealCards(room, seat, 0, TableValues::CARD_PER_HAND);

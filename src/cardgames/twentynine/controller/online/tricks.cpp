@@ -163,7 +163,7 @@ void Controller::Compare() {
 
 void Controller::MoveGainedCardToPlayer() {
   SetState(State::GS_GAINER_TAKING_CARD);
-  soundController->PlaySoundEffect("takeCard");
+  soundController->PlaySoundEffect(sound::kTakeCard);
   uiController->MoveCardToGainer(*gameData);
 }
 

@@ -13,10 +13,6 @@ using View = GameViewControllerOnline;
 constexpr float kFirstBetFlightTime = 0.5f;
 constexpr float kBetFlightStagger = 0.25f;
 
-constexpr float kCountUpDelay = 0.2f;
-constexpr float kCountUpStepTime = 0.02f;
-constexpr int kCountUpSteps = 10;
-
 }  // namespace
 
 void View::OnParticipantBet(const Table& gameData, int seat, bool fireCompleteEvent) {
@@ -113,7 +109,7 @@ void View::MoveChipsToMappedWinner(int mappedWinner, int count) {
   potObject->SetActive(false);
   chipsMovingToWinnerCount = 0;
   for (const int chip : ShownStacks(count)) {
-    PlaySound(*this, "takeChips");
+    PlaySound(*this, sound::kTakeChips);
     FlyStackToWinner(chip, mappedWinner, chip);
   }
   ReportIfChipsHaveLanded();
@@ -174,12 +170,12 @@ void View::AddPotToParticipantChips(const Table& gameData, int seat) {
 }
 
 engine::Routine View::CountUpChips(int view, std::int64_t total, std::int64_t amount) {
-  co_await engine::Seconds{kCountUpDelay};
-  const std::int64_t step = amount / kCountUpSteps;
+  co_await engine::Seconds{ViewUtil::kCountUpDelay};
+  const std::int64_t step = amount / ViewUtil::kCountUpSteps;
   for (std::int64_t counted = 0; step > 0 && counted < amount;) {
     counted += step;
     ShowChipCount(view, total - amount + counted);
-    co_await engine::Seconds{kCountUpStepTime};
+    co_await engine::Seconds{ViewUtil::kCountUpStepTime};
   }
   ShowChipCount(view, total);
 }

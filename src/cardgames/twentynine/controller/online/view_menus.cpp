@@ -14,6 +14,7 @@ namespace {
 
 using View = GameViewControllerOnline;
 using multiplayer::auth::AuthClient;
+using multiplayer::requests::IsConnected;
 
 constexpr std::array kPortraitSlotOfSeat{0, 2, 1, 3};
 constexpr int kProfileNameLength = 25;
@@ -22,11 +23,6 @@ constexpr float kQuestionOutTime = 0.1f;
 constexpr char kCloseTableQuestion[] = "If you leave, the table will no longer exist.";
 constexpr char kShareFormat[] =
     "Let's play Zandoril in my private table. Table number: {} \nDownload Link: \n{}";
-
-bool IsConnected() {
-  const engine::Socket* socket = multiplayer::requests::ActiveSocket();
-  return socket && socket->IsConnected();
-}
 
 }  // namespace
 

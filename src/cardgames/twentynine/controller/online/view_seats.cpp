@@ -46,19 +46,16 @@ void View::InitAllViews() {
 }
 
 void View::WireButtons() {
-  const auto wire = [this](engine::Button* button, void (View::*handler)()) {
-    button->onClick.Add(*this, std::bind_front(handler, this));
-  };
-  wire(navigationButton, &View::OnClickNavigationButton);
-  wire(settingsButton, &View::OnClickSettingsButton);
-  wire(chatOptionsButton, &View::ShowChatOptions);
-  wire(chatOptionsCloseButton, &View::HideChatOptions);
-  wire(reconnectingBackButton, &View::ShowReconnectingExitToLobby);
-  wire(reconnectExitYesButton, &View::HideReconnectingExitToLobby);
-  wire(reconnectExitNoButton, &View::HideReconnectingExitToLobby);
-  wire(searchingBackButton, &View::ShowSearchingExitToLobby);
-  wire(searchingExitYesButton, &View::HideSearchingExitToLobby);
-  wire(searchingExitNoButton, &View::HideSearchingExitToLobby);
+  Bind(*navigationButton, *this, &View::OnClickNavigationButton);
+  Bind(*settingsButton, *this, &View::OnClickSettingsButton);
+  Bind(*chatOptionsButton, *this, &View::ShowChatOptions);
+  Bind(*chatOptionsCloseButton, *this, &View::HideChatOptions);
+  Bind(*reconnectingBackButton, *this, &View::ShowReconnectingExitToLobby);
+  Bind(*reconnectExitYesButton, *this, &View::HideReconnectingExitToLobby);
+  Bind(*reconnectExitNoButton, *this, &View::HideReconnectingExitToLobby);
+  Bind(*searchingBackButton, *this, &View::ShowSearchingExitToLobby);
+  Bind(*searchingExitYesButton, *this, &View::HideSearchingExitToLobby);
+  Bind(*searchingExitNoButton, *this, &View::HideSearchingExitToLobby);
 }
 
 void View::OnUserJoinTable(const Table& gameData) {
