@@ -1,8 +1,7 @@
-// What the lobby does to the user's account and caches. None of it needs the screen, so a reply
+// What the lobby does to the user's account. None of it needs the screen, so a reply
 // that arrives after the lobby was left still takes effect.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "multiplayer/auth/auth_client.h"
@@ -13,7 +12,6 @@ namespace lobby {
 
 namespace auth = com::quarnel::multiplayer::auth;
 namespace requests = com::quarnel::multiplayer::requests;
-using GetLeaderboardResult = requests::GetLeaderboardRequest::GetLeaderboardResult;
 
 bool IsSignedIn();
 bool IsSignedInWith(auth::AuthClient::Method method);
@@ -33,21 +31,5 @@ void ReportAdChips(util::LogLevel failureLevel);
 
 // "You are 21st".
 std::string RankLine(int rank);
-
-// One of the four leaderboards.
-struct BoardKey {
-  std::string name;
-  LeaderboardRegionScope region = LeaderboardRegionScope::GLOBAL;
-
-  bool operator==(const BoardKey&) const = default;
-};
-
-inline constexpr char kWeeklyEarnBoard[] = "WeeklyEarn";
-inline constexpr char kHighestChipsBoard[] = "HighestChips";
-
-// None unless a readable one is less than ten minutes old. Its clock is moved on by its age.
-std::optional<GetLeaderboardResult> LoadCachedLeaderboard(const BoardKey& board);
-void CacheLeaderboard(const BoardKey& board, GetLeaderboardResult result);
-void ClearCachedLeaderboards();
 
 }  // namespace lobby

@@ -14,6 +14,7 @@
 #include "engine/particle_system.h"
 #include "io/remoteConfig/remote_config.h"
 #include "lobby/account.h"
+#include "lobby/leaderboard_cache.h"
 #include "lobby/leaderboard_view.h"
 #include "lobby/menu_views.h"
 #include "lobby/profile_views.h"

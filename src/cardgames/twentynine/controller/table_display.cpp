@@ -16,9 +16,6 @@ using views::SeatView;
 constexpr engine::Color kBidColor{0.3396226f, 0.2043367f, 0.05286579f, 0.8196079f};
 constexpr engine::Color kPassColor{0, 0, 0, 0.8039216f};
 
-constexpr float kChipFlightTime = 0.5f;
-constexpr float kChipLandingGap = 0.05f;
-
 // The way each side's score card faces.
 constexpr int kUserSide = -1;
 constexpr int kOpponentSide = 1;
@@ -43,17 +40,6 @@ void ShowScore(engine::Animator& board, int side, int score) {
   board.SetTrigger(TableWidgets::ANIM_KEY_UPDATE_SCORE);
   board.SetInteger(TableWidgets::ANIM_KEY_ORIENTATION, side);
   board.SetInteger(TableWidgets::ANIM_KEY_SCORE_VALUE, score);
-}
-
-void MoveDealerChipsUpdate(engine::Object& chip, engine::Vec2 position) {
-  chip.SetAnchoredPosition(position);
-}
-
-void SetMenuOpen(const TableWidgets& widgets, bool isOpen, std::string_view trigger) {
-  widgets.animator->SetTrigger(trigger);
-  widgets.animator->SetBool(kIsMenuOpen, isOpen);
-  widgets.settingsButton->isInteractable = widgets.navigationButton->isInteractable = !isOpen;
-  widgets.tableView->SetDragEnabled(!isOpen);
 }
 
 }  // namespace
@@ -155,13 +141,6 @@ void ClearRound(const TableWidgets& widgets) {
   widgets.trumpButton->isPeekable = false;
 }
 
-void PutChipsAtSeats(const TableWidgets& widgets) {
-  for (std::size_t view = 0; view < widgets.chips.size(); ++view) {
-    widgets.chips[view]->SetActive(false);
-    widgets.chips[view]->SetWorldPosition(widgets.handViews[view]->chipsPosition);
-  }
-}
-
 void StopWinEffects(const TableWidgets& widgets) {
   for (SeatView* seat : Seats(widgets)) {
     seat->winEffectParticle->Stop();
@@ -171,17 +150,6 @@ void StopWinEffects(const TableWidgets& widgets) {
 
 void PlayWinEffect(const TableWidgets& widgets, const IGameData& table, int seat) {
   SeatViewOf(widgets, table, seat).winEffectParticle->Play();
-}
-
-void MoveDealerChip(const TableWidgets& widgets, const IGameData& table, int dealer,
-                    bool isAnimate) {
-  engine::Object& chip = *widgets.rtDelaerChip;
-  const engine::Vec2 spot = widgets.tableView->positionDealerChip.at(ViewOf(table, dealer)).xy();
-  engine::StopTweens(chip);
-  if (!isAnimate) return chip.SetAnchoredPosition(spot);
-  engine::ValueTo(chip, chip.AnchoredPosition(), spot,
-                  std::bind_front(MoveDealerChipsUpdate, std::ref(chip)),
-                  {.time = widgets.tableView->timeMoveDealerChips});
 }
 
 void ShowBid(const TableWidgets& widgets, int view, int bid) {
@@ -255,39 +223,6 @@ void ShowCrowns(const TableWidgets& widgets, int winningSeat) {
     const bool isTopDown = slot < crowns.size() / 2;
     crowns[slot]->object().SetActive(isTopDown == AbstractGameData::IsTopDown(winningSeat));
   }
-}
-
-void FlyChipToPot(const TableWidgets& widgets, int view, util::Action onArrival) {
-  widgets.chips[view]->SetActive(true);
-  engine::MoveToWorld(
-      *widgets.chips[view], widgets.potChipPosition,
-      {.time = kChipFlightTime, .name = "chip", .onComplete = std::move(onArrival)});
-}
-
-void FlyChipToSeat(const TableWidgets& widgets, int chip, int view, int rank,
-                   util::Action onArrival) {
-  engine::MoveToWorld(*widgets.chips[chip], widgets.handViews[view]->chipsPosition,
-                      {.time = kChipFlightTime + kChipLandingGap * static_cast<float>(rank),
-                       .ease = engine::Ease::Linear,
-                       .name = "chip",
-                       .onComplete = std::move(onArrival)});
-}
-
-bool IsMenuOpen(const TableWidgets& widgets) { return widgets.animator->GetBool(kIsMenuOpen); }
-
-void OpenMenu(const TableWidgets& widgets, std::string_view trigger) {
-  SetMenuOpen(widgets, true, trigger);
-}
-
-void CloseMenu(const TableWidgets& widgets) { SetMenuOpen(widgets, false, kCloseMenuTrigger); }
-
-void OpenSubMenu(const TableWidgets& widgets, std::string_view trigger) {
-  widgets.animator->SetTrigger("secondaryOpen");
-  widgets.animator->SetTrigger(trigger);
-}
-
-void TriggerExitDialog(const TableWidgets& widgets) {
-  if (widgets.navigationButton->isInteractable) widgets.animator->SetTrigger(kBackKeyTrigger);
 }
 
 }  // namespace com::quarnel::cardgames::twentynine::controller

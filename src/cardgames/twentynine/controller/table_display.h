@@ -42,12 +42,8 @@ void ResetDeal(const TableWidgets& widgets);
 void ResetTable(const TableWidgets& widgets);
 // Before a deal: no card in any hand or trick area, no marriage mark, no peeking.
 void ClearRound(const TableWidgets& widgets);
-void PutChipsAtSeats(const TableWidgets& widgets);
 void StopWinEffects(const TableWidgets& widgets);
 void PlayWinEffect(const TableWidgets& widgets, const core::IGameData& table, int seat);
-// To the place of `dealer`.
-void MoveDealerChip(const TableWidgets& widgets, const core::IGameData& table, int dealer,
-                    bool isAnimate);
 
 // Dealing (table_cards.cpp).
 
@@ -96,14 +92,18 @@ void ShowScores(const TableWidgets& widgets, int ourScore, int theirScore);
 void SetScoresVisible(const TableWidgets& widgets, bool isVisible);
 void ShowCrowns(const TableWidgets& widgets, int winningSeat);
 
-// Chips.
+// Chips (table_chips.cpp).
 
+void PutChipsAtSeats(const TableWidgets& widgets);
+// To the place of `dealer`.
+void MoveDealerChip(const TableWidgets& widgets, const core::IGameData& table, int dealer,
+                    bool isAnimate);
 void FlyChipToPot(const TableWidgets& widgets, int view, util::Action onArrival);
 // The stacks of a flight leave together and land in the order of their `rank`.
 void FlyChipToSeat(const TableWidgets& widgets, int chip, int view, int rank,
                    util::Action onArrival);
 
-// The menu.
+// The menu (table_menu.cpp).
 
 bool IsMenuOpen(const TableWidgets& widgets);
 void OpenMenu(const TableWidgets& widgets, std::string_view trigger);
