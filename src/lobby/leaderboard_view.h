@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "lobby/account.h"
+#include "lobby/leaderboard_cache.h"
 #include "services/resource_controller.h"
 
 // The rows are the container's children.

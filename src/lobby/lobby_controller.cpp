@@ -70,7 +70,7 @@ void LobbyController::InitLobby() {
   runtime().sockets().SetAutoReconnecting(true);
   if (engine::Socket* socket = lobby::requests::ActiveSocket()) Subscribe(*socket);
   // The connection may have come about while the user was in another scene.
-  if (requests::IsConnected()) OnConnect();
+  if (lobby::requests::IsConnected()) OnConnect();
   if (PlayerProfile::Instance().IsKickedOutOfRoom()) ReturnFromKickOut();
   AutoAuth();
   AskForRatingOrShowAd();
@@ -95,7 +95,7 @@ void LobbyController::LoadRewardedAdIfNone() {
 void LobbyController::ReturnFromKickOut() {
   PlayerProfile::Instance().SetIsKickedOutOfRoom(false);
   // Without a connection no reply would ever come.
-  if (!requests::IsConnected()) return ShowPopup(*kickOutPopup);
+  if (!lobby::requests::IsConnected()) return ShowPopup(*kickOutPopup);
   ShowWaitingPanel(true);
   isCatchBackButton_ = false;
   ReconnectWithoutRoom([this] {

@@ -37,7 +37,7 @@ void LobbyController::OnClickOnline() {
   const auto proceed = [this] { ChoosePublicTable(); };
   if (!lobby::requests::ActiveSocket()) return AskToSignIn(proceed);
   if (ListenAgain()) return;
-  if (!requests::IsConnected()) return Reconnect();
+  if (!lobby::requests::IsConnected()) return Reconnect();
   if (Settings().isServerReadyToUpdate) return Refuse("Server is offline for maintenece");
   if (IsUpdateRequired()) return ShowForceUpdateView();
   MayPlayWithoutAsking() ? proceed() : AskToSignIn(proceed);
@@ -49,7 +49,7 @@ void LobbyController::OnClickPrivateTable() {
   if (!IsInternetReachable()) return Refuse(kNoInternet);
   if (!lobby::requests::ActiveSocket()) return AskToSignIn(proceed);
   if (ListenAgain()) return;
-  if (!requests::IsConnected()) {
+  if (!lobby::requests::IsConnected()) {
     return runtime().sockets().IsAutoReconnecting() ? reconnectingPanel->SetActive(true)
                                                     : Reconnect();
   }

@@ -20,7 +20,7 @@ constexpr std::size_t kLargestFile = 64 << 20;
   throw IoError(fmt::format("cannot {} {}: {}", action, path, std::strerror(errno)));
 }
 
-const std::string& Plain(const std::string& name) {
+std::string Plain(const std::string& name) {
   constexpr std::string_view kForbidden("/\\\0", 3);
   if (name.empty() || name == "." || name == ".." || name.find_first_of(kForbidden) != name.npos) {
     throw IoError(fmt::format("\"{}\" is not a plain file name", name));

@@ -58,8 +58,8 @@ void StagedTable::SeatPlayers() {
   tlRoundNumberInfo->SetVisible(true);
   rtDelaerChip->position = tableView->positionDealerChip[2];
   rtDelaerChip->SetActive(true);
-  controller::SetScoresVisible(*this, true);
-  controller::ShowScores(*this, 3, -2);
+  scenes::controller::SetScoresVisible(*this, true);
+  scenes::controller::ShowScores(*this, 3, -2);
 }
 
 void StagedTable::Deal(int set, views::DealCompletion onComplete) {

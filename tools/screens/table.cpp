@@ -201,7 +201,7 @@ class TableShoot {
     SavePage("chat", "chatOptionOpen");
     app_.Tap("chatPage/emojis");
     Save("chat_emoji");
-    table_.animator->SetTrigger(controller::kCloseMenuTrigger);
+    table_.animator->SetTrigger(scenes::controller::kCloseMenuTrigger);
 
     table_.animGlassPaneNoEvent->object().SetActive(true);
     table_.animGlassPaneNoEvent->Animate();

@@ -60,14 +60,7 @@ class Toggle;
 // Of the toggles that join it, at most one is on, and a tap cannot switch that one off.
 class ToggleGroup : public Component {
  private:
-  friend  // Each tap on the button calls `method` on `owner` with `args`, for as long as the owner
-          // lives.
-      template <class Owner, class Method, class... Args>
-      void Bind(Button& button, Owner& owner, Method method, Args... args) {
-    button.onClick.Add(owner, std::bind_front(method, &owner, args...));
-  }
-
-  class Toggle;
+  friend class Toggle;
 
   util::Ref<Toggle> selected_;
 };

@@ -78,7 +78,7 @@ constexpr char32_t kAsEmoji = 0xfe0f;  // A variation selector.
 
 // Sizes are whole points, so at this resolution they go in steps of an eighth of a pixel.
 constexpr int kDotsPerInch = 9;
-constexpr float kPointsPerPixel = 72 / kDotsPerInch;
+constexpr float kPointsPerPixel = 72.f / kDotsPerInch;
 
 // Emoji come in one size only and are scaled. All in ems.
 constexpr float kEmojiHeight = 1.17f;

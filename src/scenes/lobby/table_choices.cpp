@@ -111,7 +111,9 @@ void AddCreation(LobbyController& lobby) {
 // As on a telephone: three keys a row, and the zero in the middle of the last.
 Place KeyPlace(int position) {
   constexpr Vec2 kSize{216, 112};
-  const Vec2 cell{static_cast<float>(position % 3 - 1), static_cast<float>(position / 3)};
+  constexpr int kKeysPerRow = 3;
+  const int row = position / kKeysPerRow;
+  const Vec2 cell{static_cast<float>(position % kKeysPerRow - 1), static_cast<float>(row)};
   return At(kTop, {cell.x * (kSize.x + 20), -364 - cell.y * (kSize.y + 20)}, kSize);
 }
 

@@ -13,6 +13,8 @@
 namespace scenes::table {
 namespace {
 
+using com::quarnel::cardgames::twentynine::TableValues;
+
 constexpr float kUpperRow = 96;
 constexpr float kMiddleRow = -28;
 constexpr float kLowerRow = -148;
@@ -35,8 +37,8 @@ views::BidView& AddBidPopup(Object& popups) {
       popups, "bidPopup", PanelPlace(1080, 164, kLowerRow - kBelowAnswers), Backdrop::Clear);
   Object& panel = PanelOf(view);
   AddTitle(panel, "Your Bid");
-  view.minValue = twentynine::TableValues::BID_MIN;
-  view.maxValue = twentynine::TableValues::BID_MAX;
+  view.minValue = TableValues::BID_MIN;
+  view.maxValue = TableValues::BID_MAX;
   view.slider = &AddSlider(panel, "slider", OnScreen(panel, {0, kMiddleRow}, {760, 96}));
   view.slider->wholeNumbers = true;
   view.btnDec =

@@ -121,7 +121,7 @@ class GameViewControllerOnline : public engine::Component, public TableWidgets {
   void OnTrickRoundComplete(const Table& gameData);
   void OnCardsMovedToBoard();
 
-  // Pictures, profiles and chat (view_menus.cpp).
+  // Pictures, profiles and chat (view_people.cpp).
   void SetParticipantProfilePicture(const Table& gameData, int seat,
                                     const std::string& participantId, int imageId);
   void SetParticipantProfilePicture(const Table& gameData, int seat, const engine::Sprite& sprite);
@@ -241,8 +241,10 @@ class GameViewControllerOnline : public engine::Component, public TableWidgets {
   void RestartTimer(int view);
   void HideTimer(int view);
 
-  // view_menus.cpp
+  // view_people.cpp
   void ShowPicture(int seat, int view, const engine::Sprite& sprite);
+
+  // view_menus.cpp
   void AskToExit(const char* question);
   using MoveQuestion = void (GameViewControllerOnline::*)(engine::Vec2 position);
   void MoveReconnectingExitPopup(engine::Vec2 position);
