@@ -41,8 +41,9 @@ void Desktop::Run(engine::Runtime& runtime) {
   while (!runtime.HasQuit()) {
     std::this_thread::sleep_until(due);
     const auto now = SteadyClock::now();
-    if (RunFrame(runtime, std::chrono::duration<double>(now - lastFrame).count()))
+    if (RunFrame(runtime, std::chrono::duration<double>(now - lastFrame).count())) {
       lastActivity = now;
+    }
     if (SteadyClock::now() - now < kLightFrameTime && display_.PrepareNext()) lastActivity = now;
     lastFrame = now;
 

@@ -36,7 +36,7 @@ struct Channel {
   // Ends both routines.
   void Close() {
     error_code ignored;
-    stream.next_layer().close(ignored);
+    (void)stream.next_layer().close(ignored);
   }
 
   beast::websocket::stream<tcp::socket, /*deflateSupported=*/false> stream;
@@ -76,7 +76,9 @@ class Link final : public engine::WebSocket {
   std::shared_ptr<Channel> channel_;
 };
 
-// Ends, mostly by an exception, when the link does.
+// Ends, mostly by an exception, when the link does. It runs only within `Listener::Run`, which
+// `accept` outlives.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 asio::awaitable<void> Read(std::shared_ptr<Channel> channel, const Listener::Acceptor& accept) {
   auto& stream = channel->stream;
   beast::flat_buffer buffer;
