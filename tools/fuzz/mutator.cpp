@@ -1,10 +1,13 @@
 #include "fuzz/mutator.h"
 
+#include "simulate/common/chance.h"
 #include "util/json.h"
 
 namespace fuzz {
 namespace {
 
+using simulate::AnyOf;
+using simulate::Chance;
 using util::Json;
 using util::Random;
 using Path = Json::json_pointer;
@@ -30,13 +33,6 @@ constexpr const char* kTexts[] = {"",
 constexpr const char* kOtherKinds[] = {"", "", "null", "null", "[]", "{}", "\"\"", "0", "[null]"};
 constexpr const char* kFates[] = {kLost, kTwice, kLate, kLastOnItsLink};
 constexpr int kManyTimes = 40;
-
-bool Chance(int percent, Random& random) { return random.Range(0, 100) < percent; }
-
-template <class List>
-auto& AnyOf(List& list, Random& random) {
-  return *std::next(std::begin(list), random.Range(0, static_cast<int>(std::size(list))));
-}
 
 // Of each list only one element, or long lists would draw all the edits.
 void CollectPaths(const Json& node, const Path& path, Random& random, std::vector<Path>& paths) {

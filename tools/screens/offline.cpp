@@ -11,10 +11,6 @@ namespace {
 
 using driver::Driver;
 
-constexpr int kMostGames = 300;
-constexpr double kLongestGame = 3600;  // Seconds.
-constexpr double kTimeBetweenLooks = 0.1;
-
 void Enter(Driver& app) {
   app.runtime().LoadScene(LoadSceneOnClick::kOfflineScene);
   app.WaitFor("newGame");
@@ -48,7 +44,6 @@ void PhotographStartAndResume(Photographer& photographer) {
   tapAndSave("navigation", "exit");
 }
 
-// Takes out of `stages` those that this game has shown.
 void PhotographGame(Photographer& photographer, std::uint64_t seed, std::vector<Stage>& stages) {
   engine::Runtime::Setup setup = photographer.NewSetup();
   setup.seed = seed;
@@ -74,10 +69,7 @@ void PhotographOfflineGame(Photographer& photographer) {
   PhotographStartAndResume(photographer);
   std::vector<Stage> stages = StagesOfAnyGame();
   stages.push_back({"void_deal", Shows("invalidDealAlert")});
-  for (int game = 1; game <= kMostGames && !stages.empty(); ++game) {
-    PhotographGame(photographer, game, stages);
-  }
-  if (!stages.empty()) throw driver::DriverError("no game showed " + stages.front().name);
+  PhotographGames(photographer, PhotographGame, std::move(stages));
 }
 
 }  // namespace screens

@@ -12,9 +12,6 @@ using lobby_server::Harness;
 using simulate::Guest;
 using simulate::User;
 
-constexpr int kMostGames = 300;
-constexpr double kLongestGame = 3600;  // Seconds.
-constexpr double kTimeBetweenLooks = 0.1;
 constexpr char kPrefix[] = "online_";
 constexpr char kSearch[] = "searchAndJoinGameRequest";
 
@@ -144,11 +141,7 @@ void PhotographGame(Photographer& photographer, std::uint64_t seed, std::vector<
 void PhotographOnlineGame(Photographer& photographer) {
   PhotographSearch(photographer);
   PhotographMishaps(photographer);
-  std::vector<Stage> stages = AllStages();
-  for (int game = 1; game <= kMostGames && !stages.empty(); ++game) {
-    PhotographGame(photographer, game, stages);
-  }
-  if (!stages.empty()) throw driver::DriverError("no game showed " + stages.front().name);
+  PhotographGames(photographer, PhotographGame, AllStages());
 }
 
 }  // namespace screens

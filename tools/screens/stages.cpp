@@ -58,4 +58,12 @@ void PhotographStages(Photographer& photographer, Driver& app, const std::string
   });
 }
 
+void PhotographGames(Photographer& photographer, GamePlayer play, std::vector<Stage> stages) {
+  constexpr int kMostGames = 300;
+  for (int game = 1; game <= kMostGames && !stages.empty(); ++game) {
+    play(photographer, game, stages);
+  }
+  if (!stages.empty()) throw driver::DriverError("no game showed " + stages.front().name);
+}
+
 }  // namespace screens

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/ui/control.h"
+#include "simulate/common/chance.h"
 #include "simulate/common/referee.h"
 
 namespace simulate {
@@ -93,7 +94,7 @@ void User::Step(double elapsed) {
     app_.runtime().Post(pending_.front());
     pending_.pop_front();
   } else if ((wait_ -= elapsed) <= 0) {
-    wait_ = Chance(kDaydreams) ? kDaydream : random_.Between(kShortestWait, kLongestWait);
+    wait_ = Chance(kDaydreams, random_) ? kDaydream : random_.Between(kShortestWait, kLongestWait);
     Act();
   }
 }
@@ -114,14 +115,14 @@ bool User::HasSomethingToDo() {
 }
 
 void User::Act() {
-  if (auto* ad = ShowingAd()) return Chance(kFailingAds) ? ad->FailToShow() : ad->Close();
+  if (auto* ad = ShowingAd()) return Chance(kFailingAds, random_) ? ad->FailToShow() : ad->Close();
   if (app_.IsShown("reconnecting")) return;
   if (isLeaving_) return MakeForExit();
-  if (Chance(kFidgets)) return Fidget();
+  if (Chance(kFidgets, random_)) return Fidget();
   if (AnswerQuestion()) return;
-  if (Chance(kSkips)) Tap("skip");
+  if (Chance(kSkips, random_)) Tap("skip");
   if (!driver::IsUsersTurn(app_)) return;
-  Chance(kAsksForTrump) ? Tap("trump") : PlayCard();
+  Chance(kAsksForTrump, random_) ? Tap("trump") : PlayCard();
 }
 
 void User::MakeForExit() {
@@ -138,28 +139,30 @@ bool User::AnswerQuestion() {
   for (const Answer& answer : question->answers) {
     lots.insert(lots.end(), answer.weight, answer.button);
   }
-  const bool holdsBack = temper_ == Temper::Cautious && Chance(kCautiousAnswers);
-  Tap(PathOf(*question, holdsBack ? lots.front() : AnyOf(lots)));
+  const bool holdsBack = temper_ == Temper::Cautious && Chance(kCautiousAnswers, random_);
+  Tap(PathOf(*question, holdsBack ? lots.front() : AnyOf(lots, random_)));
   return true;
 }
 
 void User::PlayCard() {
   std::vector<SeenCard> hand = driver::SeeHand(app_);
   if (hand.empty()) return;
-  const Vec2 start = AnyOf(hand).pixel;
+  const Vec2 start = AnyOf(hand, random_).pixel;
   std::erase_if(hand, [](const SeenCard& card) { return card.isGrey; });
   if (hand.empty()) return;
-  const Vec2 card = temper_ == Temper::Cautious ? JackOrLowest(hand).pixel : AnyOf(hand).pixel;
-  Chance(kSlides) ? Slide(start, card) : TapAt(card);
+  const Vec2 card =
+      temper_ == Temper::Cautious ? JackOrLowest(hand).pixel : AnyOf(hand, random_).pixel;
+  Chance(kSlides, random_) ? Slide(start, card) : TapAt(card);
 }
 
 void User::Fidget() {
-  if (Chance(kBackKeys)) return pending_.push_back(engine::KeyPress{engine::Key::Back});
-  if (app_.IsShown("chat") && Chance(kOnlineButtonTaps)) return Tap(AnyOf(kOnlineButtons));
-  if (Chance(kIdleButtonTaps)) return Tap(AnyOf(kIdleButtons));
+  if (Chance(kBackKeys, random_)) return pending_.push_back(engine::KeyPress{engine::Key::Back});
+  if (app_.IsShown("chat") && Chance(kOnlineButtonTaps, random_))
+    return Tap(AnyOf(kOnlineButtons, random_));
+  if (Chance(kIdleButtonTaps, random_)) return Tap(AnyOf(kIdleButtons, random_));
   if (app_.IsShown("exitDialog")) return;  // A card may be passing behind its "Yes".
   const std::vector<SeenCard> cards = driver::SeeHand(app_);
-  if (!cards.empty()) TapAt(AnyOf(cards).pixel);
+  if (!cards.empty()) TapAt(AnyOf(cards, random_).pixel);
 }
 
 void User::Tap(std::string_view path) {
@@ -167,7 +170,7 @@ void User::Tap(std::string_view path) {
 }
 
 void User::TapAt(Vec2 pixel) {
-  for (int taps = Chance(kDoubleTaps) ? 2 : 1; taps > 0; --taps) {
+  for (int taps = Chance(kDoubleTaps, random_) ? 2 : 1; taps > 0; --taps) {
     pending_.push_back(engine::Touch{TouchPhase::Began, pixel});
     pending_.push_back(engine::Touch{TouchPhase::Ended, pixel});
   }

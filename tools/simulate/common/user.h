@@ -33,12 +33,6 @@ class User {
   driver::FakeAdNetwork::FakeAd* ShowingAd() const;
 
  private:
-  bool Chance(int percent) { return random_.Range(0, 100) < percent; }
-  template <class List>
-  const auto& AnyOf(const List& list) {
-    return list[random_.Range(0, static_cast<int>(list.size()))];
-  }
-
   void Act();
   void MakeForExit();
   bool AnswerQuestion();

@@ -3,6 +3,7 @@
 #include "engine/ui/control.h"
 #include "lobby/lobby_controller.h"
 #include "services/scene_glue.h"
+#include "simulate/common/chance.h"
 
 namespace simulate {
 namespace {
@@ -23,11 +24,6 @@ constexpr const char* kTypings[] = {"Ana",
                                     "{0}%s\"\\",
                                     "\xff\xc3",
                                     "Wolfeschlegelsteinhausenbergerdorff Wolfeschlegelstein"};
-
-template <class List>
-const auto& AnyOf(const List& list, util::Random& random) {
-  return list[random.Range(0, static_cast<int>(std::size(list)))];
-}
 
 void CollectControls(engine::Object& object, std::vector<engine::Object*>& controls) {
   if (!object.IsActive()) return;
@@ -81,8 +77,8 @@ void Monkey::Act() {
 bool Monkey::EndAd() {
   auto* ad = user_.ShowingAd();
   if (!ad) return false;
-  if (ad->kind == engine::AdKind::Rewarded && Chance(70)) ad->EarnReward();
-  Chance(90) ? ad->Close() : ad->FailToShow();
+  if (ad->kind == engine::AdKind::Rewarded && Chance(70, random_)) ad->EarnReward();
+  Chance(90, random_) ? ad->Close() : ad->FailToShow();
   return true;
 }
 
@@ -91,8 +87,9 @@ void Monkey::HeadHome() {
   if (TapFirstOf({"exitDialog/positive", "searchingExit/positive", "reconnectingExit/positive"})) {
     return;
   }
-  if (IsAtTable() && Chance(60)) return PressBack();
-  if (Chance(20) || !TapFirstOf({"close", "aboutPages/done", "aboutPages/next"})) TapOnce();
+  if (IsAtTable() && Chance(60, random_)) return PressBack();
+  if (Chance(20, random_) || !TapFirstOf({"close", "aboutPages/done", "aboutPages/next"}))
+    TapOnce();
 }
 
 void Monkey::TapOnce() { TapAt(PixelOfAnyControl()); }
@@ -102,32 +99,32 @@ void Monkey::TapInAFlurry() {
   Vec2 pixel = PixelOfAnyControl();
   for (int taps = random_.Range(2, 5); taps > 0; --taps) {
     TapAt(pixel);
-    if (Chance(50)) pixel = PixelOfAnyControl();
+    if (Chance(50, random_)) pixel = PixelOfAnyControl();
   }
 }
 
 void Monkey::TapAnywhere() { TapAt(AnyPixel()); }
 
 void Monkey::Drag() {
-  const Vec2 from = Chance(50) ? PixelOfAnyControl() : AnyPixel();
+  const Vec2 from = Chance(50, random_) ? PixelOfAnyControl() : AnyPixel();
   const Vec2 to = AnyPixel();
   Post(Touch{TouchPhase::Began, from});
   Post(Touch{TouchPhase::Moved, engine::Lerp(from, to, 0.5f)});
   Post(Touch{TouchPhase::Moved, to});
-  Post(Touch{Chance(80) ? TouchPhase::Ended : TouchPhase::Canceled, to});
+  Post(Touch{Chance(80, random_) ? TouchPhase::Ended : TouchPhase::Canceled, to});
 }
 
 void Monkey::Scroll() { Post(engine::WheelTurn{AnyPixel(), random_.Between(-20, 20)}); }
 
 void Monkey::Type() {
   Post(engine::TypedText{AnyOf(kTypings, random_)});
-  Post(engine::KeyPress{Chance(50) ? engine::Key::Enter : engine::Key::Backspace});
+  Post(engine::KeyPress{Chance(50, random_) ? engine::Key::Enter : engine::Key::Backspace});
 }
 
 void Monkey::PressBack() {
   const auto* lobby = IsAtTable() ? nullptr : app_.runtime().Find<LobbyController>();
   const bool wouldQuit = lobby && lobby->IsBare();
-  if (!wouldQuit || (mayQuit && Chance(20))) Post(engine::KeyPress{engine::Key::Back});
+  if (!wouldQuit || (mayQuit && Chance(20, random_))) Post(engine::KeyPress{engine::Key::Back});
 }
 
 void Monkey::TurnPhone() { Post(engine::ScreenResize{AnyOf(kScreenSizes, random_)}); }
@@ -138,7 +135,7 @@ void Monkey::SwitchApps() {
   const bool isLeaving = !app_.runtime().IsPaused();
   Post(engine::FocusChange{!isLeaving});
   Post(engine::PauseChange{isLeaving});
-  if (isLeaving && Chance(10)) wait_ = random_.Between(0, kLongestAbsence);
+  if (isLeaving && Chance(10, random_)) wait_ = random_.Between(0, kLongestAbsence);
 }
 
 Vec2 Monkey::AnyPixel() {

@@ -32,7 +32,6 @@ class Monkey {
   bool mayQuit = false;
 
  private:
-  bool Chance(int percent) { return random_.Range(0, 100) < percent; }
   engine::Vec2 AnyPixel();
   engine::Vec2 PixelOfAnyControl();
 

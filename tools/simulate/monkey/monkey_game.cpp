@@ -5,6 +5,7 @@
 #include <span>
 
 #include "services/scene_glue.h"
+#include "simulate/common/chance.h"
 #include "simulate/monkey/phone.h"
 
 namespace simulate {
@@ -68,7 +69,6 @@ class MonkeyGame {
   }
 
  private:
-  bool Chance(int percent) { return random_.Range(0, 100) < percent; }
   double Length() const { return run_.options().minutes * kMinute; }
   bool IsWarmingUp() const { return now_ < Length() * kWarmUpShare; }
 
@@ -135,17 +135,17 @@ class MonkeyGame {
     EndFault(owner);
     owner.nextFault = now_ + random_.Between(0, kLongestFault);
     driver::Driver& app = owner.phone->app;
-    if (Chance(10)) {
+    if (Chance(10, random_)) {
       owner.phone->line.Cut();
-      if (Chance(50)) app.device.reachability = engine::Reachability::NotReachable;
+      if (Chance(50, random_)) app.device.reachability = engine::Reachability::NotReachable;
       run_.AddFault("connections cut");
-    } else if (Chance(4)) {
+    } else if (Chance(4, random_)) {
       app.network.SilenceLinks();
       run_.AddFault("connections gone silent");
-    } else if (Chance(5)) {
+    } else if (Chance(5, random_)) {
       owner.folder->isFull = true;
       run_.AddFault("full disks");
-    } else if (Chance(5)) {
+    } else if (Chance(5, random_)) {
       app.googleAds.loads = app.audienceNetwork.loads = driver::FakeAdNetwork::Loads::Fail;
       run_.AddFault("spells without ads");
     }

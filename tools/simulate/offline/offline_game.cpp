@@ -4,6 +4,7 @@
 #include "multiplayer/player_profile.h"
 #include "scenes/scenes.h"
 #include "services/scene_glue.h"
+#include "simulate/common/chance.h"
 #include "simulate/common/screen_check.h"
 #include "simulate/common/user.h"
 #include "simulate/offline/table_watcher.h"
@@ -80,8 +81,6 @@ class OfflineGame {
   }
 
  private:
-  bool Chance(int percent) { return random_.Range(0, 100) < percent; }
-
   void Launch() {
     constexpr std::array kFrameRates{30, 60, 60, 120};
     app_.reset();
@@ -132,8 +131,8 @@ class OfflineGame {
     if (std::exchange(state_, state) == state && !hasMoved) return;
     RestartClocks();
     const int chance = IsCommon(state) ? kEndsInCommonState : kEndsInRareState;
-    if (run_.options().hasFaults && !fuse_ && Chance(chance)) {
-      fuse_ = Chance(50) ? 0 : random_.Between(0, kLongestFuse);
+    if (run_.options().hasFaults && !fuse_ && Chance(chance, random_)) {
+      fuse_ = Chance(50, random_) ? 0 : random_.Between(0, kLongestFuse);
     }
   }
 
@@ -179,7 +178,7 @@ class OfflineGame {
       CheckRecord();
       return app_.reset();
     }
-    if (Chance(kIdleVisits)) Launch();  // Entering and leaving must keep the save.
+    if (Chance(kIdleVisits, random_)) Launch();  // Entering and leaving must keep the save.
     Resume(question);
   }
 
@@ -219,7 +218,7 @@ class OfflineGame {
 
   Run& run_;
   util::Random random_;
-  User::Temper temper_ = Chance(50) ? User::Temper::Cautious : User::Temper::Bold;
+  User::Temper temper_ = Chance(50, random_) ? User::Temper::Cautious : User::Temper::Bold;
   TableWatcher watcher_;
   std::shared_ptr<util::DataFolder> folder_ = std::make_shared<util::MemoryFolder>();
   std::optional<App> app_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 
+#include "simulate/common/chance.h"
 #include "simulate/common/user.h"
 #include "simulate/online/guest_watcher.h"
 #include "simulate/online/saboteur.h"
@@ -64,7 +65,7 @@ class OnlineGame {
     PlayUntil([this] { return ledger_.IsOver(kFirstGame); }, kLongestGame);
     for (Seat& seat : seats_) {
       seat.leavesAt.reset();
-      if (Chance(kLeaversAtTheEnd)) {
+      if (Chance(kLeaversAtTheEnd, random_)) {
         seat.leavesAt = time_ + random_.Between(0, kLatestLeaveAtTheEnd);
       }
       seat.saboteur.Retire();
@@ -77,20 +78,19 @@ class OnlineGame {
   }
 
  private:
-  bool Chance(int percent) { return random_.Range(0, 100) < percent; }
-
   void ChooseSettings() {
     lobby_server::Settings& settings = harness_.settings();
-    settings.config.isBetBotChips = Chance(kEvenOdds);
-    settings.config.isBotTakeWinningChips = Chance(kEvenOdds);
-    settings.isBidForAFKUser = Chance(kEvenOdds);
+    settings.config.isBetBotChips = Chance(kEvenOdds, random_);
+    settings.config.isBotTakeWinningChips = Chance(kEvenOdds, random_);
+    settings.isBidForAFKUser = Chance(kEvenOdds, random_);
   }
 
   void AddSeat() {
     Guest& guest = seats_.emplace_back(run_, harness_, random_).guest;
     guest.app.frameTime = frameTime_;
     guest.line.maxLatency = random_.Between(0, kLongestLatency);
-    if (Chance(kEvenOdds)) guest.app.googleAds.loads = driver::FakeAdNetwork::Loads::Succeed;
+    if (Chance(kEvenOdds, random_))
+      guest.app.googleAds.loads = driver::FakeAdNetwork::Loads::Succeed;
   }
 
   void MeetAtPublicTable() {
@@ -114,7 +114,8 @@ class OnlineGame {
     seat.watcher.emplace(run_, seat.guest, ledger_);
     seat.watcher->Observe(harness_.server().now());
     PlanAbsence(seat);
-    if (seats_.size() > 1 && Chance(kLeavers)) seat.leavesAt = random_.Between(0, kLatestLeave);
+    if (seats_.size() > 1 && Chance(kLeavers, random_))
+      seat.leavesAt = random_.Between(0, kLatestLeave);
   }
 
   void PlanAbsence(Seat& seat) {
@@ -227,7 +228,7 @@ class OnlineGame {
 
   Run& run_;
   util::Random random_;
-  const bool isPrivate_ = Chance(kEvenOdds);
+  const bool isPrivate_ = Chance(kEvenOdds, random_);
   const double frameTime_ = 1.0 / kFrameRates[random_.Range(0, kFrameRates.size())];
   lobby_server::Harness harness_;
   Ledger ledger_;

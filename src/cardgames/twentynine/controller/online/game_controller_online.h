@@ -110,6 +110,8 @@ class GameControllerOnline : public engine::Component,
   void OnDestroy() override;
 
  private:
+  static constexpr char kOutOfSyncText[] = "Client Server out of sync";
+
   using Client = multiplayer::MultiPlayerClient;
   using ResponseError = multiplayer::requests::ResponseError;
   using TurnData = multiplayer::TurnData;
