@@ -1,4 +1,5 @@
 // Signing in and out, rewards, free chips, the name and the avatar.
+#include "lobby/leaderboard_cache.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/menu_views.h"
 #include "services/resource_controller.h"

@@ -1,4 +1,5 @@
 // Start-up, the connection with its two addresses, and the server's settings.
+#include "lobby/leaderboard_cache.h"
 #include "lobby/lobby_fixture.h"
 #include "multiplayer/game_session.h"
 

@@ -3,7 +3,7 @@
 #include "cardgames/twentynine/controller/offline/game_controller.h"
 #include "cardgames/twentynine/controller/offline/saved_game.h"
 #include "io/remoteConfig/remote_config.h"
-#include "lobby/account.h"
+#include "lobby/leaderboard_cache.h"
 #include "multiplayer/game_config.h"
 #include "util/environment.h"
 #include "util/save_and_load.h"
