@@ -195,7 +195,7 @@ Object& AddWaitingPanel(Object& canvas, std::string name, std::string message) {
   return panel;
 }
 
-// "Yes" never comes to lie on the back button, so a double tap never leaves.
+// Neither answer comes to lie on the back button, so a double tap never leaves.
 WaitingScreen AddWaitingScreen(Object& canvas, const std::string& name, std::string message) {
   Object& panel = AddWaitingPanel(canvas, name, std::move(message));
   Object& question =
@@ -211,11 +211,20 @@ WaitingScreen AddWaitingScreen(Object& canvas, const std::string& name, std::str
           .noButton = &AddButton(question, "negative", At(kBottom, {-260, 44}, {260, 104}), "No")};
 }
 
-// The back button moves to the left to make room.
-engine::Button& AddStayOfflineButton(engine::Button& backButton) {
-  const auto place = [](float x) { return At(kBottom, {x, 44}, {320, 104}); };
-  Put(backButton.object(), place(-180));
-  return AddButton(*backButton.object().parent(), "stayOffline", place(180), "Stay Offline");
+// It leaves without asking, so it lies where no tap that was meant for the game can land on it.
+void AddStayOffline(OnlineTable& table) {
+  const Place place = At(kTopLeft, {kRimMargin + 24, -kRimMargin - 24}, {360, kWideButton.y});
+  table.stayOfflineButton =
+      &AddButton(*table.reconnecting.overlay, "stayOffline", place, "Stay Offline");
+}
+
+// Slim, so that the points board and the partner's bid stay in sight.
+Toast* AddTableToast(Object& scene) {
+  Toast& toast = AddToast(scene);
+  toast.object().size = {960, 68};
+  toast.message->style.size = 34;
+  toast.to = toast.topPosition = {0, -4};
+  return &toast;
 }
 
 void AddWaitingScreens(Object& canvas, OnlineTable& table) {
@@ -223,7 +232,7 @@ void AddWaitingScreens(Object& canvas, OnlineTable& table) {
       AddWaitingPanel(canvas, "quickSearch", "Looking for another table…").parent();
   table.searching = AddWaitingScreen(canvas, "searching", "Looking for a table…");
   table.reconnecting = AddWaitingScreen(canvas, "reconnecting", "Reconnecting…");
-  table.stayOfflineButton = &AddStayOfflineButton(*table.reconnecting.backButton);
+  AddStayOffline(table);
   ui::DialogView& error = AddDialog(canvas, "joinError", {.title = "Unable to Join"});
   table.joinGameErrorPopup = &error.object();
   table.joinRoomErrorText = error.txtMessage;

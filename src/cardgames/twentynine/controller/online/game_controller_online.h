@@ -116,8 +116,6 @@ class GameControllerOnline : public engine::Component,
   using ResponseError = multiplayer::requests::ResponseError;
   using TurnData = multiplayer::TurnData;
 
-  static constexpr char kOutOfSyncText[] = "Client Server out of sync";
-
   class Restoration;
   struct Offer;
 
