@@ -11,26 +11,23 @@ void RequireNumber(driver::Driver& app, std::string_view path, int expected) {
           app.TextOf(path), expected);
 }
 
-void CheckOfferedCards(driver::Driver& app, const PlayReferee& play) {
+}  // namespace
+
+void RequireOfferedCards(driver::Driver& app, const CardSet& legal) {
   CardSet offered;
   for (const driver::SeenCard& card : driver::SeeHand(app)) {
     offered[card.card] = !card.isGrey && !card.isCovered;
   }
-  Require(offered == play.LegalCards(), "the hand offers [{}], not [{}]", Describe(offered),
-          Describe(play.LegalCards()));
+  Require(offered == legal, "the hand offers [{}], not [{}]", Describe(offered), Describe(legal));
 }
 
 // Only the bidder, who has the peek button, can see the face before the reveal.
-void CheckTrump(driver::Driver& app, const PlayReferee& play) {
-  Require(app.IsShown("trump/reveal") == play.MayAskForTrump(), "the trump's hint is wrong");
-  if (!app.IsShown("trump/face")) return Require(!play.IsRevealed(), "the trump lies covered");
-  Require(play.IsRevealed() || app.IsShown("peek"), "the hidden trump lies open");
+void CheckTrumpOnScreen(driver::Driver& app, int suit, bool isRevealed) {
+  if (!app.IsShown("trump/face")) return Require(!isRevealed, "the trump lies covered");
+  Require(isRevealed || app.IsShown("peek"), "the hidden trump lies open");
   const auto& button = app.Find("trump")->Get<TrumpButtonView>();
-  Require(button.imgFace->sprite == button.spriteTrumpTypes[play.trump()],
-          "the trump shows another suit");
+  Require(button.imgFace->sprite == button.spriteTrumpTypes[suit], "the trump shows another suit");
 }
-
-}  // namespace
 
 void RequireCardsOnScreen(driver::Driver& app, const std::string& place, const CardSet& expected) {
   CardSet seen;
@@ -54,13 +51,14 @@ void CheckTurnOnScreen(driver::Driver& app, const PlayReferee& play, int userSea
     all.set(card);
   }
   RequireCardsOnScreen(app, {}, all);
-  CheckOfferedCards(app, play);
+  RequireOfferedCards(app, play.LegalCards());
   Require(!app.IsShown("skip") || play.IsDecided(), "an undecided round can be skipped");
 
   if (play.IsSingleHand()) return;  // It has no use for points or a trump.
   RequireNumber(app, "ourPoints", play.points()[SideOf(userSeat)]);
   RequireNumber(app, "theirPoints", play.points()[SideOf(NextSeat(userSeat))]);
-  CheckTrump(app, play);
+  Require(app.IsShown("trump/reveal") == play.MayAskForTrump(), "the trump's hint is wrong");
+  CheckTrumpOnScreen(app, play.trump(), play.IsRevealed());
 }
 
 void CheckCallsOnScreen(driver::Driver& app, int bidder, int userSeat) {

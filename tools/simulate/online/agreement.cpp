@@ -71,6 +71,9 @@ void CheckTrick(const Table& table, const Round& round) {
   for (int card = 1; card <= kDeckSize; ++card) {
     RequireSame("a card's played mark", table.playedCard[card] != 0, round.isCardPlayed[card]);
   }
+  if (round.state != Round::WAITING_TURN_COMPLETE) return;
+  RequireSame("the trick's number", table.trickRoundCount, round.trickRoundCount);
+  RequireSame("the seat to play", table.nextPlayer, round.nextPlayer);
 }
 
 void CheckAuction(const Table& table, const Round& round) {
@@ -104,6 +107,7 @@ void CheckRound(const Table& table, const Round& round) {
   if (!HasReached(round, Round::WAITING_PARTICIPANT_SET_TRUMP)) return;
   RequireSame("the bidder", table.biddedPlayerNo, round.biddedPlayerNo);
   RequireSame("the contract", table.bidValue, round.bidValue);
+  RequireSame("the marriage's share of it", table.bidExtraValue, round.bidExtraValue);
   RequireSame("the first side's points", table.topDownPoint, round.points[0]);
   RequireSame("the second side's points", table.leftRightPoint, round.points[1]);
   if (HasReached(round, Round::WAITING_PARTICIPANT_DOUBLE)) CheckTrump(table, round);
@@ -131,8 +135,29 @@ void CheckBoardsOnScreen(driver::Driver& app, const Table& table) {
   RequireText(app, "theirPoints", std::to_string(table.getCurrentGainPoint(NextSeat(user))));
   RequireText(app, "bidInfo", controller::BidLabel(table));
   RequireText(app, "bidder", controller::BidderLabel(table));
+}
+
+void CheckTrumpCards(driver::Driver& app, const Table& table) {
   Require(app.IsShown("trump"), "the trump is not on the table");
-  Require(!table.isTrumpShowed || app.IsShown("trump/face"), "the revealed trump lies covered");
+  if (table.isSingleHandPlaying) return Require(app.IsShown("trump/face"), "a trump lies hidden");
+  CheckTrumpOnScreen(app, table.trumpType, table.isTrumpShowed);
+  const bool mayPeek = table.biddedPlayerNo == table.GetUserSeat() && !table.isTrumpShowed;
+  Require(app.IsShown("peek") == mayPeek, "the peek button is wrong");
+
+  // A last card is uncovered, to be played.
+  const std::vector<driver::SeenCard> hand = driver::SeeHand(app);
+  for (const driver::SeenCard& seen : hand) {
+    const bool isSeventh = table.card7thTrump && table.card7thTrump->rawValue == seen.card;
+    Require(seen.isCovered == isSeventh || hand.size() == 1, "card {} is marked wrongly",
+            seen.card);
+  }
+}
+
+void CheckNothingIsAsked(driver::Driver& app) {
+  for (const char* popup :
+       {"bidPopup", "trumpPopup", "doubleDialog", "redoubleDialog", "singleHandDialog"}) {
+    Require(!app.IsShown(popup), "{} is still shown", popup);
+  }
 }
 
 // Empty when the server does not wait for the user.
@@ -141,17 +166,23 @@ std::string_view QuestionFor(const Table& table, const Room& room) {
   const int user = table.GetUserSeat();
   const int partner = table.GetPartnerSeat(user);
   const bool isBiddersSide = SideOf(user) == SideOf(round.biddedPlayerNo);
-  const bool hasBotPartner = room.IsParticipantBot(partner);
+  const auto answersForPartner = [&](const std::vector<bool>& hasAnswered) {
+    return room.IsParticipantBot(partner) && !hasAnswered[partner];
+  };
+  const twentynine::Player& computer = *table.players[partner];
   switch (round.state) {
     case Round::WAITING_PARTICIPANT_BID_POINTS:
       return round.nextBidder == user ? "bidPopup" : "";
     case Round::WAITING_PARTICIPANT_SET_TRUMP:
       return round.biddedPlayerNo == user ? "trumpPopup" : "";
     case Round::WAITING_PARTICIPANT_DOUBLE:
-      if (hasBotPartner && table.players[partner]->GiveDouble(table, partner)) return "";
+      if (answersForPartner(round.isDoubleComplete) && computer.GiveDouble(table, partner))
+        return "";
       return !isBiddersSide && !round.isDoubleComplete[user] ? "doubleDialog" : "";
     case Round::WAITING_PARTICIPANT_REDOUBLE:
-      if (hasBotPartner && table.players[partner]->giveRedouble(table, partner)) return "";
+      if (answersForPartner(round.isRedoubleComplete) && computer.giveRedouble(table, partner)) {
+        return "";
+      }
       return isBiddersSide && !round.isRedoubleComplete[user] ? "redoubleDialog" : "";
     case Round::DISTRIBUTING_CARD_TWO:
     case Round::WAITING_PARTICIPANT_SINGLE_HAND:
@@ -187,9 +218,26 @@ void CheckScreen(Guest& guest) {
   CheckCardsOnScreen(guest.app, table);
   RequireText(guest.app, "pot/amount", ViewUtil::FormatNumber(table.GetPot()));
   RequireText(guest.app, "userChips", ViewUtil::FormatNumber(guest.profile().CurrentChips()));
-  if (isPlaying) CheckBoardsOnScreen(guest.app, table);
+  if (isPlaying) {
+    CheckBoardsOnScreen(guest.app, table);
+    CheckTrumpCards(guest.app, table);
+    CheckNothingIsAsked(guest.app);
+  }
   Require(driver::IsUsersTurn(guest.app) == (state == GS_WAITING_USER_DECISION),
           "the turn notice is wrong in state {}", static_cast<int>(state));
+}
+
+void CheckChoices(Guest& guest) {
+  const lobby_server::Table* servers = guest.serverTable();
+  if (!servers || guest.table()->GameDataState() != GS_WAITING_USER_DECISION) return;
+  if (servers->Snapshot().eventSerial != guest.client().LastRoomUpdateSerial()) return;
+  const lobby_server::Round& round = servers->round();
+  const int user = guest.table()->GetUserSeat();
+  Require(round.Awaits(user), "the user is asked to play out of turn");
+  CardSet legal;
+  for (const int card : round.LegalCards(user)) legal.set(card);
+  RequireOfferedCards(guest.app, legal);
+  Require(guest.app.IsShown("trump/reveal") == round.CanReveal(user), "the trump's hint is wrong");
 }
 
 void CheckUserIsAsked(Guest& guest, const Room& snapshot) {

@@ -41,10 +41,11 @@ void GuestWatcher::Observe(double now) {
   if (!screenCheckTime_ || gameTime < *screenCheckTime_) return;
   screenCheckTime_.reset();
   CheckScreen(guest_);
+  CheckChoices(guest_);
 }
 
-// The table's room is now the snapshot of the server's reply. One whose pot has gone to the
-// winners has nothing left to restore.
+// An app takes one message a frame, so the table's room is now the snapshot of the server's reply.
+// A table whose pot has gone to the winners has nothing left to restore.
 void GuestWatcher::CheckRestore(const Table& table, double now) {
   const Room& snapshot = *table.room;
   const bool isSameRound = room_->game.gameData.roundCount == snapshot.game.gameData.roundCount;
@@ -52,8 +53,11 @@ void GuestWatcher::CheckRestore(const Table& table, double now) {
                          room_->GameState(), snapshot.GameState(), isSameRound ? "same" : " new",
                          snapshot.GameDataState()));
   Require(table.room != room_, "the table kept its old snapshot");
-  const bool hasHeardMore = serial_ != snapshot.eventSerial;
-  if (hasHeardMore || (state_ == GS_GAME_OVER && table.GetPot() == 0)) return;
+  Require(serial_ == snapshot.eventSerial, "the app counts updates from another serial");
+  Require((state_ == GS_GAME_OVER) == (snapshot.GameState() == Game::STATE_COMPLETE),
+          "the app is in state {} and the game in state {}", static_cast<int>(state_),
+          snapshot.GameState());
+  if (state_ == GS_GAME_OVER && table.GetPot() == 0) return;
   CheckTable(table, snapshot);
   if (now - static_cast<double>(snapshot.lastEventTime) * kMillisecond < kLongestWaitWithQuestion) {
     CheckUserIsAsked(guest_, snapshot);

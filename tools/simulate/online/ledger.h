@@ -37,6 +37,8 @@ class Ledger {
   int TrickCount(int gameId) const;
   const std::vector<RoundRecord>& RoundsOf(int gameId) { return rounds_[gameId]; }
   bool IsOver(int gameId) const { return results_.contains(gameId); }
+  // A forfeit closes the table, so only its last game can have one.
+  bool HasForfeit() const { return !results_.empty() && results_.rbegin()->second.isForfeit; }
 
  private:
   std::map<std::array<int, 3>, Trick> tricks_;

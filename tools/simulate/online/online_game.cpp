@@ -184,7 +184,8 @@ class OnlineGame {
     if (guest.game()) return run_.Count("users who went on to another table");
     if (guest.client().IsKickedOutOfRoom) return run_.Count("users removed for being away");
     Require(run_.options().hasFaults && !guest.serverTable(), "an app gave up its seat");
-    run_.Count("users whose seat was gone after an outage");
+    Require(ledger_.HasForfeit(), "a user lost the seat at a table that plays on");
+    run_.Count("users whose table was won by forfeit during an outage");
   }
 
   // At Play Again, or with the bets of the next game in the pot.

@@ -259,6 +259,26 @@ TEST_F(OnlineTest, AGameThatEndedDuringTheOutageIsPaidOutOnce) {
   EXPECT_EQ(Chips(), ServersChips());
 }
 
+TEST_F(OnlineTest, ARevealWhoseAcknowledgementWasLostStillObligesToPlayATrump) {
+  guest.CreateTable(1);
+  const auto hasTrumpAndMore = [&] {
+    const Round& round = guest.serverTable()->round();
+    if (!round.Awaits(0) || !round.CanReveal(0)) return false;
+    Round revealed = round;
+    revealed.Reveal(0);
+    return revealed.LegalCards(0).size() < round.LegalCards(0).size();
+  };
+  ASSERT_TRUE(PlayUntilTurn(hasTrumpAndMore));
+  harness.DropNext(Kind::Reply, "unlockTrumpRequest");
+  app.Tap("trump");
+  app.RunFor(0.5);
+  guest.line.Cut();
+  guest.line.Restore();
+  app.RunFor(4);
+  ASSERT_TRUE(table().isTrumpShowed && driver::IsUsersTurn(app));
+  simulate::CheckChoices(guest);
+}
+
 TEST_F(OnlineTest, RejoinsAPrivateTableBetweenItsGames) {
   settings.roundLength = 1;
   guest.CreateTable(1);
