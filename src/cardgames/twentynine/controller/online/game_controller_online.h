@@ -335,6 +335,14 @@ class GameControllerOnline : public engine::Component,
   void SubscribeToConnection();
   void OnDisconnect();
   void OnReconnect();
+  // The table has nothing to do on these, but no earlier scene's handler may hear them either.
+  void OnConnect() {}
+  void OnConnectionTimeout() {}
+  void OnReconnectAttempt() {}
+  void OnReconnectFailed() {}
+  void OnReconnecting() {}
+  void OnConnectionError() {}
+  void OnReconnectError() {}
   bool IsStalled();
   void LoseSync(const char* notice);
   void ReconnectToRoom();

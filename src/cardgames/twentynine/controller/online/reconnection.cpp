@@ -10,7 +10,6 @@ namespace com::quarnel::cardgames::twentynine::controller {
 namespace {
 
 using Controller = GameControllerOnline;
-using engine::ConnectionEvent;
 using multiplayer::requests::ActiveSocket;
 
 // Seconds.
@@ -24,19 +23,20 @@ int LongestWait(const ServerConfig& config) {
 
 }  // namespace
 
-// The other events are taken too, so that no earlier scene's handler hears of them.
 void Controller::SubscribeToConnection() {
+  using Event = engine::ConnectionEvent;
+  using Info = const engine::ConnectionInfo&;
   engine::Socket* socket = ActiveSocket();
   if (!socket) return;
-  socket->On(ConnectionEvent::Disconnect, *this, [this](const auto&) { OnDisconnect(); });
-  socket->On(ConnectionEvent::Reconnect, *this, [this](const auto&) { OnReconnect(); });
-  for (const ConnectionEvent event :
-       {ConnectionEvent::Connect, ConnectionEvent::ConnectTimeout,
-        ConnectionEvent::ReconnectAttempt, ConnectionEvent::ReconnectFailed,
-        ConnectionEvent::Reconnecting, ConnectionEvent::ConnectError,
-        ConnectionEvent::ReconnectError}) {
-    socket->On(event, *this, [](const auto&) {});
-  }
+  socket->On(Event::Disconnect, *this, [this](Info) { OnDisconnect(); });
+  socket->On(Event::Reconnect, *this, [this](Info) { OnReconnect(); });
+  socket->On(Event::Connect, *this, [this](Info) { OnConnect(); });
+  socket->On(Event::ConnectTimeout, *this, [this](Info) { OnConnectionTimeout(); });
+  socket->On(Event::ReconnectAttempt, *this, [this](Info) { OnReconnectAttempt(); });
+  socket->On(Event::ReconnectFailed, *this, [this](Info) { OnReconnectFailed(); });
+  socket->On(Event::Reconnecting, *this, [this](Info) { OnReconnecting(); });
+  socket->On(Event::ConnectError, *this, [this](Info) { OnConnectionError(); });
+  socket->On(Event::ReconnectError, *this, [this](Info) { OnReconnectError(); });
 }
 
 void Controller::OnDisconnect() {

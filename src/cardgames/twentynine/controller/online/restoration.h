@@ -100,6 +100,7 @@ class GameControllerOnline::Restoration {
 
   // The tricks.
   void AwaitFirstTrick() { controller_.WaitForTrickRoundStart(); }
+  void CopyTrickNumber();
   void AwaitNextTrick();
   void HighlightWinner() { highlightsWinner_ = true; }
   void TrickRestore();

@@ -183,7 +183,9 @@ void GameControllerOnline::Restoration::UpdateParticipantsCardOnReconnect(int se
   util::LogInfo("Updating participant cards on reconnect");
   FillHands(set * kCardsPerSet);
   if (set == kSecondSet) {
+    util::LogInfo("Updating set 2");
     for (const TurnData& turn : TrickOf(round_)) {
+      util::LogInfo("removing card with raw value {0} from seat {1}", turn.rawValue, turn.seat);
       table_.RemoveParticipantCardWithRawValue(turn.rawValue, turn.seat);
     }
     RestoreSeventhCard();
@@ -227,6 +229,7 @@ void GameControllerOnline::Restoration::UpdateMiddleCardsOnReconnect() {
   table_.ResetValueForNewTrickRound();
   table_.trumpValue = 0;
   table_.trumpWasShowed = table_.isTrumpShowed;
+  util::LogInfo("turn datas len  = {}", round_.turnDatas.size());
   for (const TurnData& turn : TrickOf(round_)) {
     const core::CardPtr card = table_.deck->PeekCardWithRawValue(turn.rawValue);
     UpdateTurnData(turn.seat, turn.rawValue, PlayValueOf(turn));
@@ -358,7 +361,8 @@ void GameControllerOnline::Restoration::BidRestore() {
   table_.bidCompleteCount = static_cast<int>(std::ranges::count(round_.bids, Values::BID_PASS));
   table_.nextPlayer = round_.nextBidder;
   UpdateBidViewOnReconnect();
-  table_.IsBiddingPointCompleted() ? controller_.CompleteBidPoints() : BidWait();
+  if (table_.IsBiddingPointCompleted()) return controller_.CompleteBidPoints();
+  table_.IsUserTurn() ? BidWait() : controller_.WaitForParticipantBidPoints(round_.nextBidder);
 }
 
 void GameControllerOnline::Restoration::StartBidingOnReconnect() {
@@ -421,8 +425,15 @@ void GameControllerOnline::Restoration::SingleWait() {
 
 // The tricks.
 
-void GameControllerOnline::Restoration::AwaitNextTrick() {
+void GameControllerOnline::Restoration::CopyTrickNumber() {
+  util::LogInfo("trick round count>> local: {0}; server: {1}", table_.trickRoundCount,
+                round_.trickRoundCount);
   table_.trickRoundCount = round_.trickRoundCount;
+  util::LogInfo("gameData.trickRoundCount = {0}", table_.trickRoundCount);
+}
+
+void GameControllerOnline::Restoration::AwaitNextTrick() {
+  CopyTrickNumber();
   table_.firstPlayingPlayer = table_.nextPlayer = round_.nextPlayer;
   table_.trickCompleteCount = table_.trumpValue = 0;
   controller_.isReconnectedNow = false;
@@ -443,7 +454,7 @@ void GameControllerOnline::Restoration::TrickRestore() {
 
 // A complete trick waits, so that the updates held back by the room client come first.
 void GameControllerOnline::Restoration::ResumeTrick() {
-  table_.trickRoundCount = round_.trickRoundCount;
+  CopyTrickNumber();
   table_.firstPlayingPlayer =
       TrickOf(round_).empty() ? round_.nextPlayer : TrickOf(round_).front().seat;
   controller_.isReconnectedNow = false;
@@ -462,7 +473,9 @@ void GameControllerOnline::Restoration::ResumeTrick() {
 void GameControllerOnline::Restoration::TurnWait() {
   const int timeLeft = TimeLeft(Config().turnWaitTime);
   table_.nextPlayer = round_.nextPlayer;
-  util::LogInfo("next player = {}, time left = {}", table_.nextPlayer, timeLeft);
+  util::LogInfo("turn complete count = {}", round_.turnCompleteCount);
+  util::LogInfo("next player = {}", table_.nextPlayer);
+  util::LogInfo("time left = {}", timeLeft);
   if (!table_.isTrumpShowed) controller_.unlockAskedAt_ = Values::NONE;
   controller_.isUserUnlockedTrumpThisTurn =
       controller_.unlockAskedAt_ == controller_.CardsPlayedInRound();

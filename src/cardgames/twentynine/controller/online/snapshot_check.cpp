@@ -140,7 +140,7 @@ std::string_view FindFlaw(const Room& room) {
 
 std::string_view FindFlawForRestore(const Room& room, int userSeat) {
   if (const std::string_view flaw = FindFlaw(room); !flaw.empty()) return flaw;
-  if (room.IsSeatEmpty(userSeat)) return "the user has no seat";
+  if (room.IsSeatEmpty(userSeat) || room.IsParticipantBot(userSeat)) return "the user has no seat";
   if (!HasBegun(room)) return {};
   if (!HasDealer(room.game.gameData)) return kNoDealer;
   if (!IsPerSide(room.game.gameData.scores)) return "the scores are impossible";

@@ -201,6 +201,7 @@ TEST(OnlineReconnection, AnInvalidSnapshotLeadsToTheLobby) {
   void (*const kFlaws[])(Room&) = {
       [](Room& room) { room.seatCount = 5; },
       [](Room& room) { room.game.participants[2].status = "null"; },
+      [](Room& room) { room.game.participants[0].status = "bot"; },
       [](Room& room) { room.game.gameData.dealer = -1; },
       [](Room& room) { room.game.gameData.scores.clear(); },
       [](Room& room) { room.game.gameData.points.pop_back(); },
