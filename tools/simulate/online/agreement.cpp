@@ -237,7 +237,9 @@ void CheckChoices(Guest& guest) {
   CardSet legal;
   for (const int card : round.LegalCards(user)) legal.set(card);
   RequireOfferedCards(guest.app, legal);
-  Require(guest.app.IsShown("trump/reveal") == round.CanReveal(user), "the trump's hint is wrong");
+  // Only the computer player reveals in order to lead the seventh card.
+  const bool mayAsk = round.data().turnCompleteCount > 0 && round.CanReveal(user);
+  Require(guest.app.IsShown("trump/reveal") == mayAsk, "the trump's hint is wrong");
 }
 
 void CheckUserIsAsked(Guest& guest, const Room& snapshot) {

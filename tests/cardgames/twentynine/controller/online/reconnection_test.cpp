@@ -264,7 +264,7 @@ TEST_F(OnlineTest, ARevealWhoseAcknowledgementWasLostStillObligesToPlayATrump) {
   guest.CreateTable(1);
   const auto hasTrumpAndMore = [&] {
     const Round& round = guest.serverTable()->round();
-    if (!round.Awaits(0) || !round.CanReveal(0)) return false;
+    if (!round.Awaits(0) || round.data().turnDatas.empty() || !round.CanReveal(0)) return false;
     Round revealed = round;
     revealed.Reveal(0);
     return revealed.LegalCards(0).size() < round.LegalCards(0).size();
