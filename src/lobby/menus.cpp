@@ -81,8 +81,9 @@ void LobbyController::RewardUser() {
   OfflineDataController& unreported = OfflineDataController::Instance();
   unreported.SetPendingChips(unreported.PendingChips() + bonus);
   unreported.SetPendingAdViewCount(unreported.PendingAdViewCount() + 1);
-  if (lobby::requests::IsConnected() && lobby::IsSignedIn())
+  if (lobby::requests::IsConnected() && lobby::IsSignedIn()) {
     lobby::ReportAdChips(util::LogLevel::Error);
+  }
 
   PlayerProfile& profile = PlayerProfile::Instance();
   profile.SetCurrentChips(profile.CurrentChips() + bonus);

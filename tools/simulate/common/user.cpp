@@ -157,8 +157,9 @@ void User::PlayCard() {
 
 void User::Fidget() {
   if (Chance(kBackKeys, random_)) return pending_.push_back(engine::KeyPress{engine::Key::Back});
-  if (app_.IsShown("chat") && Chance(kOnlineButtonTaps, random_))
+  if (app_.IsShown("chat") && Chance(kOnlineButtonTaps, random_)) {
     return Tap(AnyOf(kOnlineButtons, random_));
+  }
   if (Chance(kIdleButtonTaps, random_)) return Tap(AnyOf(kIdleButtons, random_));
   if (app_.IsShown("exitDialog")) return;  // A card may be passing behind its "Yes".
   const std::vector<SeenCard> cards = driver::SeeHand(app_);

@@ -88,8 +88,9 @@ void Monkey::HeadHome() {
     return;
   }
   if (IsAtTable() && Chance(60, random_)) return PressBack();
-  if (Chance(20, random_) || !TapFirstOf({"close", "aboutPages/done", "aboutPages/next"}))
+  if (Chance(20, random_) || !TapFirstOf({"close", "aboutPages/done", "aboutPages/next"})) {
     TapOnce();
+  }
 }
 
 void Monkey::TapOnce() { TapAt(PixelOfAnyControl()); }

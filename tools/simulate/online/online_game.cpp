@@ -89,8 +89,9 @@ class OnlineGame {
     Guest& guest = seats_.emplace_back(run_, harness_, random_).guest;
     guest.app.frameTime = frameTime_;
     guest.line.maxLatency = random_.Between(0, kLongestLatency);
-    if (Chance(kEvenOdds, random_))
+    if (Chance(kEvenOdds, random_)) {
       guest.app.googleAds.loads = driver::FakeAdNetwork::Loads::Succeed;
+    }
   }
 
   void MeetAtPublicTable() {
@@ -114,8 +115,9 @@ class OnlineGame {
     seat.watcher.emplace(run_, seat.guest, ledger_);
     seat.watcher->Observe(harness_.server().now());
     PlanAbsence(seat);
-    if (seats_.size() > 1 && Chance(kLeavers, random_))
+    if (seats_.size() > 1 && Chance(kLeavers, random_)) {
       seat.leavesAt = random_.Between(0, kLatestLeave);
+    }
   }
 
   void PlanAbsence(Seat& seat) {
