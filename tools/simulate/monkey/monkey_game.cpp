@@ -40,6 +40,19 @@ std::int64_t HeapInUse() {
   return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
+// The engine's lists keep the size of the fullest screen so far. One fuller than any of the app's
+// brings them to their last size at once, so that a late doubling does not pass for a leak.
+void FillTheScreenOnce(driver::Driver& app) {
+  constexpr int kPictures = 1000;
+  const auto scope = app.Enter();
+  engine::Object& crowd = app.runtime().root().AddChild("crowd");
+  for (int count = 0; count < kPictures; ++count) {
+    crowd.AddChild("picture").Add<engine::SpriteRenderer>().sprite = engine::Sprite::Solid();
+  }
+  app.runtime().Paint();
+  crowd.Destroy();
+}
+
 struct Owner {
   std::string deviceId;
   std::shared_ptr<util::MemoryFolder> folder = std::make_shared<util::MemoryFolder>();
@@ -78,6 +91,7 @@ class MonkeyGame {
         server_, engine::Runtime::Setup{.dataFolder = owner.folder, .seed = random_.NextBits()},
         owner.deviceId);
     owner.phone->line.maxLatency = random_.Between(0, 0.4f);
+    FillTheScreenOnce(owner.phone->app);
     heapSizes_.clear();
     run_.Count("launches");
   }
@@ -182,8 +196,8 @@ class MonkeyGame {
     for (const double end = now_ + kTimeToSettle; now_ < end;) Step();
   }
 
-  // The lowest of several sizes leaves out a table that the server was still holding. A buffer that
-  // doubles for the fullest screen yet makes one step; a leak grows from each third to the next.
+  // The lowest of several sizes leaves out a table that the server was still holding. A cache that
+  // fills makes one step; a leak grows from each third to the next.
   void CheckHeap() const {
     const std::size_t count = heapSizes_.size() / 3;
     if (count == 0 || heapSizes_.front() == 0) return;
