@@ -32,6 +32,18 @@ std::string BuiltInAddress(const engine::Configuration::Lobby& lobby, int port) 
                      isBareIpv6 ? '[' + lobby.host + ']' : lobby.host, port);
 }
 
+// The app adds these to others.
+void BoundNumbers(ServerConfig& config) {
+  for (std::int64_t* amount : {&config.rewardVideoAdBonus, &config.offlineTableBetAmount}) {
+    *amount = com::quarnel::multiplayer::BoundedChips(*amount);
+  }
+  for (int* seconds : {&config.bidWaitTime, &config.bidWaitTimeExtra, &config.turnWaitTime,
+                       &config.turnWaitTimeExtra, &config.doubleWaitTime, &config.redoubleWaitTime,
+                       &config.setTrumpWaitTime, &config.singleHandWaitTime}) {
+    *seconds = com::quarnel::multiplayer::BoundedCount(*seconds);
+  }
+}
+
 }  // namespace
 
 GameConfig::GameConfig() {
@@ -45,9 +57,7 @@ void GameConfig::SetLatestServerConfig(ServerConfig config) {
   const engine::Configuration::Lobby& lobby = engine::Runtime::Current().configuration().lobby;
   if (!config.mainServerURL) config.SetMainServerURL(BuiltInAddress(lobby, lobby.mainPort));
   if (!config.backupServerURL) config.SetBackupServerURL(BuiltInAddress(lobby, lobby.backupPort));
-  for (std::int64_t* amount : {&config.rewardVideoAdBonus, &config.offlineTableBetAmount}) {
-    *amount = com::quarnel::multiplayer::BoundedChips(*amount);
-  }
+  BoundNumbers(config);
   latestServerConfig_ = std::move(config);
 }
 
