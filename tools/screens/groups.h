@@ -18,6 +18,7 @@ struct Group {
   void (*photograph)(Photographer& photographer);
 };
 
+// tests/CMakeLists.txt runs each as a test of its own.
 inline constexpr Group kGroups[] = {
     {"gallery", PhotographGallery},   {"lobby", PhotographLobby},
     {"table", PhotographTable},       {"offline", PhotographOfflineGame},
