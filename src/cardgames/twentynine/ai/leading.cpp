@@ -17,10 +17,17 @@ int SmallLead(const Situation& seen, int suit) {
   return seen.isTrumpShown() ? seen.lowest(suit) : seen.lowestKeepingPair(suit);
 }
 
-// What a rule allows in a suit that the partner may ruff.
+// Asked only where a rule needs the answer, since asking settles for good that a partner shown
+// void in trumps has none.
+bool PartnerMayHoldTrump(const Situation& seen) {
+  return seen.table.hasPartnerTrumpCard(seen.seat);
+}
+
+// What a rule allows in a suit that the partner may ruff. `feeds` is asked only once the Nine is
+// not led.
 struct SideOffTerms {
   bool cashesNine;
-  bool feeds;
+  bool (*feeds)(const Situation& seen, int suit);
   int smallCard;  // To feed with when the seat has no Ace or Ten.
 };
 
@@ -36,20 +43,35 @@ bool IsFitToFeed(const Situation& seen, int suit) {
 
 Verdict LeadIntoPartnersVoid(const Situation& seen, int suit, const SideOffTerms& terms) {
   if (terms.cashesNine && seen.holdsNineWithJackGone(suit)) return seen.nine(suit);
-  if (!terms.feeds || !IsFitToFeed(seen, suit)) return kGoOn;
+  if (!terms.feeds(seen, suit) || !IsFitToFeed(seen, suit)) return kGoOn;
   return seen.holdsAceOrTen(suit) ? seen.aceOrTen(suit) : IfFound(terms.smallCard);
 }
 
-// A strong player sees that the partner has nothing left to ruff with.
-bool SeesTrumpsAreDrawn(const Situation& seen, const TrumpCensus& trumps) {
-  return seen.isStrong() && trumps.outstanding == 0;
+// When each rule gives the partner a point to ruff.
+bool FeedsAsBidder(const Situation& seen, int /*suit*/) { return PartnerMayHoldTrump(seen); }
+
+bool FeedsOnSecondRound(const Situation& seen, int suit) {
+  return PartnerMayHoldTrump(seen) && seen.timesLed(suit) == 1;
 }
 
+bool FeedsLate(const Situation& seen, int suit) {
+  return seen.timesLed(suit) == 1 || seen.elsewhere(suit) >= 2;
+}
+
+// A strong player sees that the partner has nothing left to ruff with.
+bool SeesTrumpsAreDrawn(const Situation& seen) {
+  return seen.isStrong() && seen.elsewhere(seen.trump()) == 0;
+}
+
+int SideCards(const Situation& seen) { return seen.handSize() - seen.held(seen.trump()); }
+
 // With winners to protect the bidder draws trumps first, unless the defenders are nearly home.
-bool ShouldDrawTrumpsFirst(const Situation& seen, const TrumpCensus& trumps) {
+bool ShouldDrawTrumpsFirst(const Situation& seen) {
+  const int sideMasters = seen.masterSideCards();
   const bool hasWinners =
-      trumps.sideMasters > 1 || trumps.sideMasters + trumps.masters >= seen.handSize() - 1;
-  return trumps.timesLed == 0 && trumps.sideCards >= 3 && hasWinners && seen.opponentsNeed() > 3;
+      sideMasters > 1 || sideMasters + seen.masterTrumps() >= seen.handSize() - 1;
+  return seen.timesLed(seen.trump()) == 0 && SideCards(seen) >= 3 && hasWinners &&
+         seen.opponentsNeed() > 3;
 }
 
 // Both opponents have had the lead without cashing a Jack that is still out: the partner has it.
@@ -112,24 +134,23 @@ int Player::takeLeadWhenOpponentHaveNotTrump(AbstractGameData& gameValue, int se
 int Player::playPartnerSideOffCardBeforeTrumpCard(AbstractGameData& gameValue, int seat) const {
   const Situation seen(*this, gameValue, seat);
   if (!seen.isBidder()) return kNoChoice;
-  const TrumpCensus trumps(seen);
-  if (trumps.areAllSideCardsMasters() || ShouldDrawTrumpsFirst(seen, trumps)) return kNoChoice;
-  if (SeesTrumpsAreDrawn(seen, trumps)) return kNoChoice;
+  const bool areAllSideCardsMasters = seen.masterSideCards() == SideCards(seen);
+  if (areAllSideCardsMasters || ShouldDrawTrumpsFirst(seen)) return kNoChoice;
+  if (SeesTrumpsAreDrawn(seen)) return kNoChoice;
 
   return FirstVerdict(kSuits, [&](int suit) -> Verdict {
     if (suit == seen.trump() || !IsPartnersVoid(seen, suit)) return kGoOn;
     return LeadIntoPartnersVoid(
         seen, suit,
         {.cashesNine = seen.timesLed(suit) == 1 && seen.elsewhere(suit) >= 3,
-         .feeds = trumps.partnerMayHold,
+         .feeds = FeedsAsBidder,
          .smallCard = seen.lowest(suit)});
   });
 }
 
 int Player::playPartnerSideOffCard(AbstractGameData& gameValue, int seat) const {
   const Situation seen(*this, gameValue, seat);
-  const TrumpCensus trumps(seen);
-  if (seen.knowsTrump() && SeesTrumpsAreDrawn(seen, trumps)) return kNoChoice;
+  if (seen.knowsTrump() && SeesTrumpsAreDrawn(seen)) return kNoChoice;
 
   return FirstVerdict(kSuits, [&](int suit) -> Verdict {
     const bool mayBeTrump = seen.knowsTrump() ? suit == seen.trump() : seen.isSuspectedTrump(suit);
@@ -137,7 +158,7 @@ int Player::playPartnerSideOffCard(AbstractGameData& gameValue, int seat) const 
     const bool wasLedOnce = seen.timesLed(suit) == 1;
     return LeadIntoPartnersVoid(seen, suit,
                                 {.cashesNine = wasLedOnce && seen.elsewhere(suit) >= 2,
-                                 .feeds = wasLedOnce && trumps.partnerMayHold,
+                                 .feeds = FeedsOnSecondRound,
                                  .smallCard = SmallLead(seen, suit)});
   });
 }
@@ -147,12 +168,12 @@ int Player::playPartnerSideOffCardAfterMyLeadCardPlayed(AbstractGameData& gameVa
   const Situation seen(*this, gameValue, seat);
   return FirstVerdict(kSuits, [&](int suit) -> Verdict {
     if (seen.isKnownTrump(suit) || seen.isSuspectedTrump(suit)) return kGoOn;
-    if (!IsPartnersVoid(seen, suit) || !gameValue.hasPartnerTrumpCard(seat)) return kGoOn;
+    if (!IsPartnersVoid(seen, suit) || !PartnerMayHoldTrump(seen)) return kGoOn;
     const bool hasPointsLeft = seen.pointsGone(suit) < kPointsPerSuit;
     return LeadIntoPartnersVoid(
         seen, suit,
         {.cashesNine = seen.elsewhere(suit) >= 1 && seen.previousMayHold(suit),
-         .feeds = seen.timesLed(suit) == 1 || seen.elsewhere(suit) >= 2,
+         .feeds = FeedsLate,
          .smallCard = hasPointsLeft ? SmallLead(seen, suit) : kNoChoice});
   });
 }

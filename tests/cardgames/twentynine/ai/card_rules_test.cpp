@@ -109,6 +109,41 @@ TEST(CardRules, Leading) {
   });
 }
 
+// Asking whether a seat may hold a trump settles it for good once that seat has shown a void, so a
+// rule asks only when it needs the answer.
+TEST(CardRules, LeadsIntoThePartnersVoidAskOnlyAboutThePartnersTrumps) {
+  struct Case {
+    const char* why;
+    int (Player::*rule)(AbstractGameData&, int) const;
+    Position position;
+    const char* card;
+    bool isPartnerAsked;
+  };
+  const std::array<std::string_view, 4> voidInTrumps = {"S", "", "S", "HS"};
+  const Case cases[] = {
+      {"feeds only a partner that may ruff", &Player::playPartnerSideOffCard,
+       {.hand = "AH TH 7D", .ledBefore = "H", .isShown = true, .voids = voidInTrumps}, "none",
+       true},
+      {"cashes the Nine before asking", &Player::playPartnerSideOffCard,
+       {.hand = "9H 7H 7D", .gone = "JH", .ledBefore = "H", .isShown = true,
+        .voids = voidInTrumps},
+       "9H", false},
+      {"the bidder too", &Player::playPartnerSideOffCardBeforeTrumpCard,
+       {.hand = "AH TH 7D 8D", .ledBefore = "H", .bidder = kSelf, .isShown = true,
+        .voids = voidInTrumps},
+       "none", true},
+  };
+  for (const Case& each : cases) {
+    const auto table = TableAt(each.position);
+    Player& player = *table->players[kSelf];
+    player.getAllData(*table, kSelf, table->playerCards[kSelf]);
+    EXPECT_EQ(CardAt(*table, (player.*each.rule)(*table, kSelf)), each.card) << each.why;
+    EXPECT_TRUE(table->players[kPrevious]->hasTrump && table->players[kNext]->hasTrump)
+        << each.why;
+    EXPECT_EQ(table->players[kPartner]->hasTrump, !each.isPartnerAsked) << each.why;
+  }
+}
+
 TEST(CardRules, LeadingTrumps) {
   ExpectExamples({
       {"the bidder draws with two masters", &Player::playTrumpSuitFirst,
