@@ -190,6 +190,13 @@ TEST(CardRules, Following) {
        {.hand = "AS 8S 7D 7C", .trick = "7S", .isShown = true, .strength = Player::NORMAL_PLAYER}, "8S"},
       {"wins a trump lead cheaply, but not with the pair", &Player::takeLeadByPossibleSmallTrumpSuit,
        {.hand = "JS AS KS QS", .trick = "8S 7H 7S", .bidder = kSelf}, "AS"},
+      {"nobody can beat the Jack: the bidder keeps its pair", &Player::playTrumpSuit_2_3,
+       {.hand = "KS QS 8S 7D", .trick = "JS", .bidder = kSelf}, "8S"},
+      {"and its partner leaves the card to the chain", &Player::playTrumpSuit_2_3,
+       {.hand = "KS QS 8S 7D", .trick = "JS", .bidder = kPartner, .isShown = true}, "none"},
+      {"takes the trick with a King once the honours are gone", &Player::takeLeadBySmallSuitCard,
+       {.hand = "KH 7H 7D", .trick = "8H", .gone = "JH 9H AH TH"}, "KH"},
+      {"never follows with the face-down card", &Player::findASmallSuit, {.hand = "7S* 8H", .trick = "8S"}, "none"},
   });
 }
 
@@ -224,6 +231,12 @@ TEST(CardRules, Ruffing) {
        {.hand = "8S 7S 7D", .trick = "JH KS", .isShown = true}, "none"},
       {"banks a lone Nine", &Player::trumpSingleTrumpCardEvenIfPartnerLead,
        {.hand = "9S 8D 7D", .trick = "7H", .isShown = true}, "9S"},
+      {"but not one of two", &Player::trumpSingleTrumpCardEvenIfPartnerLead,
+       {.hand = "9S 7S 8D", .trick = "7H", .isShown = true}, "none"},
+      {"last with only low trumps, under an opponent's ruff", &Player::playSmallTrumpSuit4thTimeIfNoOverTrump,
+       {.hand = "8S 7S", .trick = "7H 8H KS", .isShown = true}, "7S"},
+      {"but not under the partner's", &Player::playSmallTrumpSuit4thTimeIfNoOverTrump,
+       {.hand = "8S 7S", .trick = "7H KS 8H", .isShown = true}, "none"},
       {"ruffs in to run a hand of masters", &Player::trumpWithLeadOrSmallTrumpCardToGetAllLead,
        {.hand = "JS 9S JD", .trick = "JH 7H", .gone = "7S 8S QS KS", .bidder = kSelf}, "9S"},
   });
@@ -287,6 +300,20 @@ TEST(Play, AMissingSeventhCardStillTiesUpTheBiddersNine) {
   table->playerCards[kSelf][2]->is7thCard = false;
   table->card7thTrump = nullptr;
   EXPECT_THAT(CardAt(*table, table->players[kSelf]->Play(*table, kSelf)), testing::StartsWith("J"));
+}
+
+// Counting the legal cards of the last two or three must not change what the hand shows as
+// playable.
+TEST(Play, AForcedCardNearTheEndLeavesTheMarksAsTheyWere) {
+  for (const char* hand : {"7S 7D", "8S 7S 7D"}) {
+    const auto table = TableAt({.hand = hand, .trick = "7H KS", .isShown = true});
+    for (const auto& card : table->playerCards[kSelf]) card->isPlayable = true;
+    Player& player = *table->players[kSelf];
+    player.getAllData(*table, kSelf, table->playerCards[kSelf]);
+    EXPECT_EQ(player.playForLast2Card(*table, kSelf), -1) << hand;
+    EXPECT_EQ(player.playForLast3Card(*table, kSelf), -1) << hand;
+    for (const auto& card : table->playerCards[kSelf]) EXPECT_TRUE(card->isPlayable) << hand;
+  }
 }
 
 TEST(Play, DebugLinesNameTheRuleAndAVetoedGapCard) {
