@@ -29,7 +29,7 @@ struct TransitionData {
   float time = 0;  // Seconds.
   engine::Vec3 from;
   engine::Vec3 to;
-  engine::Ease easeType = engine::Ease::OutQuad;
+  engine::Ease easeType = engine::Ease::InQuad;  // An ease left unset is the first of the list.
 };
 
 // Scales or slides its own object. It has no `Animate` with a completion.
