@@ -32,7 +32,7 @@ void AddRoundNotices(OnlineTable& table) {
   table.roundStartText = Hidden(AddText(canvas, "roundStart", At(kCentre, kTrickCentre, {1100, 96}),
                                         {}, theme::kLabel.Sized(48)));
   table.centralMessageAlert =
-      &AddBanner(*table.popups, "centralMessage", At(kTop, {0, -36}, {860, 152}));
+      &AddBanner(*table.popups, "centralMessage", At(kTop, {0, -36}, {kTopBannerWidth, 152}));
   table.userChipsText->object().parent()->SetActive(true);
 }
 

@@ -41,6 +41,8 @@ inline constexpr Spot kFan{kBottom, {0, 140}};  // The middle of the fan's highe
 inline constexpr Spot kAboveFan{kBottom, {0, 364}};
 inline constexpr Vec2 kTrickCentre{0, 38};
 inline constexpr Vec2 kPotCentre{564, 312};
+// A notice that drops from the top covers both game scores whole, not in part.
+inline constexpr float kTopBannerWidth = 960;
 
 // Sorting orders.
 inline constexpr int kUserCards = 100;

@@ -108,7 +108,8 @@ ui::DialogView* AddStakeQuestion(Object& popups, std::string name, const std::st
 
 // It may open while the user has to play, so it keeps clear of the trick as well.
 ui::DialogView& AddMarriageAlert(Object& popups) {
-  ui::DialogView& alert = AddBanner(popups, "marriageAlert", At(kTop, {0, -36}, {960, 204}));
+  ui::DialogView& alert =
+      AddBanner(popups, "marriageAlert", At(kTop, {0, -36}, {kTopBannerWidth, 204}));
   Object& panel = PanelOf(alert);
   AddImage(panel, "rings", At(kLeft, {32, 0}, {116, 116}), Sprite::FromAsset("table/marriage.svg"));
   Put(alert.txtTitle->object(), At(kTop, {-40, -32}, {560, 72}));
