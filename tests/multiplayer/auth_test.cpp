@@ -55,15 +55,15 @@ TEST_F(AuthTest, AGuestReportsWhatIsPendingAndGetsTheAccount) {
   EXPECT_EQ(pending.PendingAdViewCount(), 0);
 }
 
-TEST_F(AuthTest, OnlyARefusalLetsThePendingValuesBeReportedAgain) {
+TEST_F(AuthTest, AFailureOrAnAnswerWithoutTheAccountPutsThePendingValuesBack) {
   const struct {
     util::Action answer;
     Lines outcome;
     bool isPendingAgain;
   } cases[] = {
       {[&] { Reply(Refused(5)); }, {"failed"}, true},
-      {[&] { Reply(kAccepted); }, {"failed"}, false},
-      {[&] { Reply(Accepted("{}")); }, {"failed"}, false},
+      {[&] { Reply(kAccepted); }, {"failed"}, true},
+      {[&] { Reply(Accepted("{}")); }, {"failed"}, true},
       {[&] { Reply(R"("unreadable")"); }, {}, false},
       {[&] { app.network.CutLinks(); }, {}, false},
   };

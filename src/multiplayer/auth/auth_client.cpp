@@ -102,11 +102,7 @@ void AuthClient::SignIn(AuthRequest& request, Method method, Success onComplete,
         util::Invoke(onComplete, result);
       },
       [this, carried, onError](const ResponseError& error) {
-        if (error.wasAccepted) {
-          OfflineDataController::Instance().ClearTemp(carried);
-        } else {
-          OnAuthFailure(carried);
-        }
+        OnAuthFailure(carried);
         util::Invoke(onError, error);
       });
 }

@@ -4,9 +4,9 @@
 // the values that the server has not heard of. It takes effect whether or not whoever asked for it
 // is still there. Callbacks may be empty.
 //
-// Reported values become pending again only when the server refuses the sign-in. After a lost or
-// unusable reply it may have credited them, and it cannot tell a repeat from a new report: they are
-// given up rather than paid twice.
+// Reported values become pending again whenever the sign-in fails, a success without the account
+// included: the user keeps what was earned, and the next sign-in reports it. Only a reply that
+// never comes, or cannot be read at all, leaves them with the request.
 #pragma once
 
 #include <functional>

@@ -25,8 +25,6 @@ struct ResponseError {
 
   int code = 0;
   std::string message;
-  // The server has carried the request out, but its reply is of no use. Never on the wire.
-  bool wasAccepted = false;
 
   std::string ToString() const;
   void Fields(util::Archive& field);
@@ -82,8 +80,7 @@ void HandleReply(std::string_view payload, const std::function<void(const T&)>& 
   if (reply->hasError) {
     util::Invoke(onFailure, reply->error.value_or(ResponseError{}));
   } else if (!reply->IsComplete()) {
-    util::Invoke(onFailure,
-                 ResponseError{.message = "The server's reply is incomplete", .wasAccepted = true});
+    util::Invoke(onFailure, ResponseError{.message = "The server's reply is incomplete"});
   } else {
     util::Invoke(onSuccess, reply->result.value_or(T{}));
   }
