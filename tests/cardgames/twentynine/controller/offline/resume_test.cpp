@@ -119,6 +119,23 @@ TEST_F(OfflineTable, ASingleHandResumesAcceptedAndWithoutThePartner) {
   Await([&] { return Live().trickRoundCount == 1; });
 }
 
+// Saved between the compare and the collecting of the trick that Right has taken from the user.
+TEST_F(OfflineTable, ASingleHandThatHasLostATrickResumesLostWithTheScoresKept) {
+  for (const core::GameState state : {GS_COMPARING, GS_GAINER_TAKING_CARD}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    auto table = Position(state, {"JS", "7S", "JD 9D AD TD KD QD 8D 7D", "8S"}, kRight, kUser);
+    controller::BeginSingleHand(*table, kUser);
+    controller::AwardTrick(*table, kRight);
+    table->trickRoundCount = 6;  // The seventh trick is not counted until it is collected.
+    table->topDownScoreValue = 2;
+    table->leftRightScoreValue = 1;
+    Resume(*table);
+    EXPECT_EQ(MessageOf("roundOverAlert"), "You Lost Single Hand");
+    EXPECT_EQ(Live().topDownScoreValue, -1);
+    EXPECT_EQ(Live().leftRightScoreValue, 1);
+  }
+}
+
 TEST_F(OfflineTable, ASeventhCardPlayedLastStaysFaceUpAfterAResume) {
   Resume(*Trick({"9S*", "7H", "8H", "7C"}, kUser, kUser));
   Play("9S");
