@@ -122,14 +122,13 @@ void LobbyController::Update() {
   util::Invoke(std::exchange(dispatchOnMainThreadAction_, nullptr));
 }
 
-// Whoever presses back on a popup wants to leave the popup, not the app.
-bool LobbyController::IsBare() const {
-  return !IsMenuOpen() && !FrontPopup() && !reconnectingPanel->IsActive();
-}
+// The side panels, the reward popups and the pickers close on the back key; over anything else it
+// leaves the app, as a phone's back key does on a home screen.
+bool LobbyController::BackKeyQuits() const { return !IsMenuOpen(); }
 
 void LobbyController::OnClickBackButton() {
-  if (IsMenuOpen()) return HideUIView();
-  if (IsBare()) runtime().Quit();
+  if (BackKeyQuits()) return runtime().Quit();
+  HideUIView();
 }
 
 void LobbyController::OnDestroy() {

@@ -128,8 +128,8 @@ class LobbyController : public engine::Component {
   engine::Text* dropDownInfoText = nullptr;
   Toast* toast = nullptr;
 
-  // Nothing lies over the home screen, so the back key quits.
-  bool IsBare() const;
+  // No side panel, reward popup or picker is open, so the back key leaves the app.
+  bool BackKeyQuits() const;
 
  protected:
   engine::StartOrder GetStartOrder() const override { return engine::StartOrder::RootController; }

@@ -99,10 +99,15 @@ TEST_F(MenusTest, TheSwitchesActAtOnceAndLast) {
   EXPECT_TRUE(app->audio.IsLooping("sounds/theme.wav"));
 }
 
-TEST_F(MenusTest, TheAboutPagesCanBeClosedOnceTheyWereReadToTheEnd) {
+// Only the side panels, the reward popups and the pickers close on the back key.
+TEST_F(MenusTest, TheBackKeyLeavesTheAppFromThePagesThatAreNoMenu) {
   Tap({"about"});
   app->Press(engine::Key::Back);
-  ASSERT_FALSE(app->runtime().HasQuit());
+  EXPECT_TRUE(app->runtime().HasQuit());
+}
+
+TEST_F(MenusTest, TheAboutPagesCanBeClosedOnceTheyWereReadToTheEnd) {
+  Tap({"about"});
   while (app->IsShown("aboutPages/next")) {
     EXPECT_FALSE(app->IsShown("aboutPages/close"));
     Tap({"aboutPages/next"});

@@ -124,7 +124,7 @@ void Monkey::Type() {
 
 void Monkey::PressBack() {
   const auto* lobby = IsAtTable() ? nullptr : app_.runtime().Find<LobbyController>();
-  const bool wouldQuit = lobby && lobby->IsBare();
+  const bool wouldQuit = lobby && lobby->BackKeyQuits();
   if (!wouldQuit || (mayQuit && Chance(20, random_))) Post(engine::KeyPress{engine::Key::Back});
 }
 
