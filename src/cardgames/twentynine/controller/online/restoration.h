@@ -57,6 +57,8 @@ class GameControllerOnline::Restoration {
 
   // The cards.
   void DealFirstSet() { controller_.DistributeCards(room_, kFirstSet); }
+  // When the table last saw the bets taken.
+  void DealAfterBets();
   void Cards1() { UpdateParticipantsCardOnReconnect(kFirstSet); }
   void Cards2() { UpdateParticipantsCardOnReconnect(kSecondSet); }
   void UpdateParticipantsCardOnReconnect(int set);
@@ -85,6 +87,7 @@ class GameControllerOnline::Restoration {
   void CloseTrump() { controller_.StopTimerAndCloseTrumpSetView(); }
   void CloseDouble() { controller_.StopTimerAndCloseDoubleView(); }
   void CloseRedouble() { controller_.StopTimerAndCloseRedoubleView(); }
+  void CloseSingle() { controller_.StopTimerAndCloseSingleHandView(); }
   void CloseAll() { controller_.CloseAllQuestions(); }
   void BidRestore();
   void StartBidingOnReconnect();

@@ -179,6 +179,13 @@ void GameControllerOnline::Restoration::ShowRoundNumber() {
 
 // The cards.
 
+// A deal that the server has cancelled has its new cards already.
+void GameControllerOnline::Restoration::DealAfterBets() {
+  if (oldRoom_->game.gameData.state != RoundData::BETTING || !HasDeal(round_)) return;
+  UpdateDeckOnReconect();
+  DealFirstSet();
+}
+
 void GameControllerOnline::Restoration::UpdateParticipantsCardOnReconnect(int set) {
   util::LogInfo("Updating participant cards on reconnect");
   FillHands(set * kCardsPerSet);

@@ -64,9 +64,11 @@ struct GameControllerOnline::Restoration::Tables {
   static constexpr auto closeBid = &Steps::CloseBid;
   static constexpr auto closeDouble = &Steps::CloseDouble;
   static constexpr auto closeRedouble = &Steps::CloseRedouble;
+  static constexpr auto closeSingle = &Steps::CloseSingle;
   static constexpr auto closeTrump = &Steps::CloseTrump;
   static constexpr auto contract = &Steps::Contract;
   static constexpr auto coveredButton = &Steps::CoveredButton;
+  static constexpr auto dealAfterBets = &Steps::DealAfterBets;
   static constexpr auto dealFirstSet = &Steps::DealFirstSet;
   static constexpr auto deck = &Steps::UpdateDeckOnReconect;
   static constexpr auto doubleWait = &Steps::DoubleWait;
@@ -138,7 +140,7 @@ struct GameControllerOnline::Restoration::Tables {
   static Rows AfterComplete() {
     return {
       {kBetting, kBettingNote, {}},
-      {kBeforeDeal, {kDealingNote.text}, {}},
+      {kBeforeDeal, {kDealingNote.text}, {dealAfterBets}},
       {kBidding, kBiddingNote, {deck, dealFirstSet, bidRestore}},
       {kInTrick, {kTrickText}, {contract, deck, cards2, closeBid, bidBoard, trickRestore}}};
   }
@@ -174,7 +176,8 @@ struct GameControllerOnline::Restoration::Tables {
     return {
       {kContinuing, {"new round is starting"}, {nextRound}},
       {kBeforeDeal, {"reconnected while distributing"}, {roundReset, awaitDeal}},
-      {kFirstDeal, {}, {closeAll, roundReset, dealFirstSet}},
+      {kFirstDeal, {}, {closeBid, closeTrump, closeDouble, closeRedouble, closeSingle, roundReset,
+          dealFirstSet}},
       {kBidding, {"reconnected while waiting bid"}, {roundReset, cards1, bidRestore}},
       {kTrump, {}, {roundReset, cards1, closeBid, bidAndPoints, trumpWait}},
       {kDouble, {}, {closeBid, roundReset, contract, cards1, bidderCopy, coveredButton,

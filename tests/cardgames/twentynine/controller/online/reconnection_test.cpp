@@ -171,6 +171,22 @@ TEST(OnlineReconnection, CollectsATrickThatIsComplete) {
   }
 }
 
+// After a game, a deal that the server cancelled is dealt again only where the table saw the bets.
+TEST(OnlineReconnection, DealsACancelledDealAfterTheBetsOnly) {
+  const RoundData cancelled = FirstMoment(
+      [](const RoundData& round) { return round.state == RoundData::DISTRIBUTING_CARD; });
+  for (const auto& [lastSeen, handSize] :
+       {std::pair{RoundData::BETTING, 4}, std::pair{RoundData::COMPLETE, 0}}) {
+    SCOPED_TRACE(lastSeen);
+    ScriptedTable online;
+    Room& old = *online.table().room;
+    old.game.state = Game::STATE_COMPLETE;
+    old.game.gameData.state = lastSeen;
+    online.Restore(online.With(cancelled));
+    EXPECT_EQ(online.table().playerCards[0].size(), handSize);
+  }
+}
+
 TEST(OnlineReconnection, ATrumpDiscardedBeforeTheRevealIsNoRuff) {
   const RoundData moment = FirstMoment([](const RoundData& round) {
     return round.isTrumpShowed && std::ranges::any_of(round.turnDatas, [&](const auto& turn) {
