@@ -1,5 +1,6 @@
-// node play_a_card.js offline|online FOLDER_OF_THE_PROGRAMS
-// A test: the real app, in a real window, is clicked from its first screen to a played card.
+// node play_a_card.js offline|online|reconnect FOLDER_OF_THE_PROGRAMS
+// A test: the real app, in a real window, is clicked from its first screen to a played card. With
+// "reconnect", its link is then cut in the middle of the trick, and it plays the game to its end.
 const assert = require('assert');
 const { execFile, spawn } = require('child_process');
 const { once } = require('events');
@@ -14,7 +15,8 @@ const connect = require('socket.io-client');
 const [mode, programs] = process.argv.slice(2);
 const folder = fs.mkdtempSync(`${os.tmpdir()}/zandoril-`);
 process.on('exit', () => fs.rmSync(folder, { recursive: true }));
-setTimeout(() => assert.fail('no card was played; has a button moved?'), 240000);
+const LONGEST_RUN = { offline: 240000, online: 240000, reconnect: 480000 }[mode];
+setTimeout(() => assert.fail('no card was played; has a button moved?'), LONGEST_RUN);
 
 // The test cannot see, so it taps these pixels of the 1280x720 window over and over. That is safe,
 // as no question has a button where another has a different answer.
@@ -76,34 +78,77 @@ async function playOffline() {
   app.kill();
 }
 
-// Stands between the app and the server, and notes the requests that the server accepts. It gives
-// the app an hour for its turn, so that a card can only have come from a tap.
-async function startRelay(serverUrl, accepted) {
+// Stands between the app and the server, and notes the requests that the server accepts and the
+// replies and updates that the app gets. It gives the app an hour for its turn, so that a card can
+// only have come from a tap. `cut` drops the links at both ends, as a lost network does.
+async function startRelay(serverUrl, accepted, onMessage = () => {}) {
+  const links = [];
   const listener = http.createServer().listen(0, '127.0.0.1');
   new Server(listener).of('/lobby').on('connection', (app) => {
     const server = connect(serverUrl, { transports: ['websocket'] });
-    server.onAny((event, message) => app.emit(event, message));
+    links.push({ app, server });
+    server.onAny((event, message) => {
+      onMessage(event, message);
+      app.emit(event, message);
+    });
     app.onAny((event, request, acknowledge) => server.emit(event, request, (reply) => {
       if (reply.result?.serverConfig) reply.result.serverConfig.turnWaitTime = 3600;
       if (!reply.hasError) accepted.add(event);
+      onMessage(event, reply);
       acknowledge(reply);
     }));
   });
   await once(listener, 'listening');
-  return listener.address().port;
+  const cut = () => {
+    for (const { app, server } of links.splice(0)) {
+      app.conn.close();
+      server.disconnect();
+    }
+  };
+  return { port: listener.address().port, cut };
 }
 
-async function playOnline() {
-  const server = start(`${programs}/lobby-server`, ['--port', '0', '--data-dir', `${folder}/server`]);
+// The app at a public table, up to its first card. The server's games last `rounds`.
+async function sitAndPlayACard(rounds, onMessage) {
+  const server = start(`${programs}/lobby-server`, ['--port', '0', '--data-dir', `${folder}/server`,
+                                                    '--round-length', rounds]);
   const accepted = new Set();
-  const mainPort = await startRelay((await firstLine(server)).match(/http:\S+/)[0], accepted);
+  const serverUrl = (await firstLine(server)).match(/http:\S+/)[0];
+  const relay = await startRelay(serverUrl, accepted, onMessage);
   const configuration = `${folder}/configuration.json`;
-  fs.writeFileSync(configuration, JSON.stringify({ lobby: { host: '127.0.0.1', mainPort } }));
+  fs.writeFileSync(configuration,
+                   JSON.stringify({ lobby: { host: '127.0.0.1', mainPort: relay.port } }));
 
   const { app, tap } = await openApp(['--config', configuration]);
   while (!accepted.has('searchAndJoinGameRequest')) await tap(TO_A_PUBLIC_TABLE);
   while (!accepted.has('takeTurnRequest')) await tap([...ANSWERS, ...CARDS]);
+  return { app, tap, accepted, relay };
+}
+
+async function playOnline() {
+  const { app } = await sitAndPlayACard(5);
   app.kill();
 }
 
-({ offline: playOffline, online: playOnline })[mode]();
+// The server plays a card for a user only when the user's time is up, which with an hour to go
+// means that the app has lost track of the game.
+async function playThroughACut() {
+  let seat;
+  let isGameOver = false;
+  const cardsPlayedForTheUser = [];
+  const { app, tap, accepted, relay } = await sitAndPlayACard(1, (event, message) => {
+    if (event === 'searchAndJoinGameRequest') seat = message.result.seat;
+    if (event !== 'roomUpdateMessage') return;
+    if (message.code === 1737 && message.seat === seat) cardsPlayedForTheUser.push(message.rawValue);
+    if (message.room?.game?.state === 8) isGameOver = true;
+  });
+  accepted.clear();
+  relay.cut();
+  while (!isGameOver) await tap([...ANSWERS, ...CARDS]);
+  assert(accepted.has('reconnectWithRoomRequest'), 'the app did not come back to its table');
+  assert(accepted.has('takeTurnRequest'), 'the app played no card after the cut');
+  assert.deepStrictEqual(cardsPlayedForTheUser, [], 'the server played for the user');
+  app.kill();
+}
+
+({ offline: playOffline, online: playOnline, reconnect: playThroughACut })[mode]();

@@ -18,7 +18,7 @@ double SecondsOn() {
   return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-void Serve(int port, const std::string& dataDir) {
+void Serve(int port, const std::string& dataDir, int roundLength) {
   // Counted on the steady clock, so that setting the date does not disturb a table.
   const double offset =
       SecondsOn<std::chrono::system_clock>() - SecondsOn<std::chrono::steady_clock>();
@@ -28,6 +28,7 @@ void Serve(int port, const std::string& dataDir) {
   Server::Setup setup{.seed = util::Random::FreshSeed(), .now = now()};
   if (!dataDir.empty()) setup.dataFolder = std::make_shared<util::DiskFolder>(dataDir);
   Server server(setup);
+  server.settings().roundLength = roundLength;
   server.log().AddHook([](util::LogLevel level, std::string_view line) {
     if (level != util::LogLevel::Information) fmt::print(stderr, "lobby-server: {}\n", line);
   });
@@ -49,10 +50,14 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, lobby_server::kHighestPort))
       ->capture_default_str();
   program.add_option("--data-dir", dataDir, "Where to keep the accounts; without it, in memory");
+  int roundLength = lobby_server::Settings().roundLength;
+  program.add_option("--round-length", roundLength, "The most rounds in a game")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   CLI11_PARSE(program, argc, argv);
 
   try {
-    lobby_server::Serve(port, dataDir);
+    lobby_server::Serve(port, dataDir, roundLength);
     return EXIT_SUCCESS;
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "lobby-server: {}\n", error.what());
