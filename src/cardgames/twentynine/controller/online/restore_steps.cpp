@@ -163,6 +163,9 @@ void GameControllerOnline::Restoration::InitOnce() {
 
 // The deal that the server is about to report starts the round afresh.
 void GameControllerOnline::Restoration::AwaitDeal() {
+  const bool isFirstRound = round_.roundCount == 0;
+  util::LogInfo("{}", isFirstRound ? "StartNewRound at reconnect" : "continue round at reconnect");
+  util::LogInfo("Initialized round at reconnect");
   controller_.SetState(State::GS_INITIALIZED);
   controller_.isInitializedRoundCalled = false;
   if (HasDeal(round_)) Cards1();
