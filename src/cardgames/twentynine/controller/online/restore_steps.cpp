@@ -402,9 +402,11 @@ void GameControllerOnline::Restoration::UpdateBidViewOnReconnect() {
 
 void GameControllerOnline::Restoration::BidWait() {
   const int waitTime = Config().bidWaitTime;
-  table_.IsUserTurn()
-      ? controller_.WaitForUserBidPoints(TimeLeft(waitTime))
-      : controller_.ShowAnswerTimer(table_.nextPlayer, waitTime, TimeLeft(waitTime));
+  if (table_.IsUserTurn()) return controller_.WaitForUserBidPoints(TimeLeft(waitTime));
+  // The seat's bar, as at any other bid: one whose time is already up runs from full.
+  const int extra = Config().bidWaitTimeExtra;
+  view_.OnParticipantBidTurn(table_, table_.nextPlayer, waitTime + extra,
+                             TimeLeft(waitTime) + extra);
 }
 
 void GameControllerOnline::Restoration::SetTrumpWait() {
