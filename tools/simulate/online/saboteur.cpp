@@ -1,5 +1,7 @@
 #include "simulate/online/saboteur.h"
 
+#include <algorithm>
+
 namespace simulate {
 namespace {
 
@@ -9,8 +11,10 @@ using Kind = lobby_server::Message::Kind;
 constexpr float kLongestCalm = 70;
 constexpr float kLongestDelay = 2.5f;
 constexpr float kLongestPause = 40;
-// The longest stays short of the 200 seconds after which the app stops trying.
+// The longest stays short of the 200 seconds after which the app stops trying, and so does an
+// outage of several cuts.
 constexpr std::array kLongestCuts{0.f, 0.f, 3.f, 3.f, 3.f, 12.f, 12.f, 40.f, 190.f};
+constexpr float kLongestOutage = kLongestCuts.back();
 
 // Per mille.
 constexpr int kPauses = 250;
@@ -29,6 +33,8 @@ Saboteur::Saboteur(Run& run, Guest& guest, std::uint64_t seed)
 }
 
 void Saboteur::Step(double elapsed) {
+  if (restoresBeforeOutage_ != guest_.restoreCount) restoresBeforeOutage_.reset();
+  if (restoresBeforeOutage_) outage_ += elapsed;
   if (guest_.line.IsCut() && (untilRestore_ -= elapsed) <= 0) guest_.line.Restore();
   if (untilResume_ && (*untilResume_ -= elapsed) <= 0) {
     untilResume_.reset();
@@ -64,9 +70,14 @@ double Saboteur::AnyDuration() {
   return random_.Between(0, kLongestCuts[random_.Range(0, kLongestCuts.size())]);
 }
 
+// A request lost with the link may be the app's way back, so that cut may prolong an outage.
 void Saboteur::Cut(const std::string& kind) {
+  if (!restoresBeforeOutage_) {
+    restoresBeforeOutage_ = guest_.restoreCount;
+    outage_ = 0;
+  }
   guest_.line.Cut();
-  untilRestore_ = AnyDuration();
+  untilRestore_ = std::max(0., std::min(AnyDuration(), kLongestOutage - outage_));
   run_.AddFault(kind);
 }
 

@@ -32,6 +32,10 @@ class Saboteur {
   double untilFault_;
   double untilRestore_ = 0;
   std::optional<double> untilResume_;
+  // Cuts that follow each other before the app is back at its table make one outage: how long it
+  // has lasted, and how often the app had come back before it.
+  double outage_ = 0;
+  std::optional<int> restoresBeforeOutage_;
 };
 
 }  // namespace simulate
