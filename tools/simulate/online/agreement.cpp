@@ -176,8 +176,9 @@ std::string_view QuestionFor(const Table& table, const Room& room) {
     case Round::WAITING_PARTICIPANT_SET_TRUMP:
       return round.biddedPlayerNo == user ? "trumpPopup" : "";
     case Round::WAITING_PARTICIPANT_DOUBLE:
-      if (answersForPartner(round.isDoubleComplete) && computer.GiveDouble(table, partner))
+      if (answersForPartner(round.isDoubleComplete) && computer.GiveDouble(table, partner)) {
         return "";
+      }
       return !isBiddersSide && !round.isDoubleComplete[user] ? "doubleDialog" : "";
     case Round::WAITING_PARTICIPANT_REDOUBLE:
       if (answersForPartner(round.isRedoubleComplete) && computer.giveRedouble(table, partner)) {
