@@ -8,7 +8,8 @@ namespace {
 
 using Participant = Game::GameParticipant;
 
-constexpr const char* kComputerNames[kSeats] = {"Bot Asha", "Bot Ravi", "Bot Mina", "Bot Omar"};
+// A computer seat shows the avatar of its seat's number, so each name suits that face.
+constexpr const char* kComputerNames[kSeats] = {"Bot Ravi", "Bot Asha", "Bot Harjit", "Bot Amina"};
 
 Participant ParticipantOf(const Account& account) {
   Participant user;
