@@ -228,6 +228,11 @@ void CheckScreen(Guest& guest) {
           "the turn notice is wrong in state {}", static_cast<int>(state));
 }
 
+void CheckPot(Guest& guest, std::int64_t serversPot) {
+  RequireSame("the pot", guest.table()->GetPot(), serversPot);
+  RequireText(guest.app, "pot/amount", ViewUtil::FormatNumber(serversPot));
+}
+
 void CheckChoices(Guest& guest) {
   const lobby_server::Table* servers = guest.serverTable();
   if (!servers || guest.table()->GameDataState() != GS_WAITING_USER_DECISION) return;

@@ -11,6 +11,8 @@ namespace simulate {
 void CheckTable(const twentynine::GameDataOnline& table, const Room& snapshot);
 // The same things, and the user's chips, once the cards have come to rest.
 void CheckScreen(Guest& guest);
+// Once every chip of the bets has landed: the server's pot on the table and on the screen.
+void CheckPot(Guest& guest, std::int64_t serversPot);
 // In the user's turn, an app that has heard all offers just the moves that the server allows.
 void CheckChoices(Guest& guest);
 // If the snapshot awaits the user, the screen asks.

@@ -34,6 +34,14 @@ void GuestWatcher::Observe(double now) {
   if (hasStepped && state_ == GS_GAME_OVER) CheckGame(table);
   room_ = table.room;
 
+  // A reconnection compares the pot itself.
+  if (isRestored) betsCheckTime_.reset();
+  if (hasStepped && state_ == GS_BETTING) betsCheckTime_ = gameTime + kTimeToBet;
+  if (betsCheckTime_ && gameTime >= *betsCheckTime_) {
+    betsCheckTime_.reset();
+    CheckBets();
+  }
+
   if (isRestored || hasStepped || hasHeard) {
     const double restTime = gameTime + (state_ == GS_BETTING ? kTimeToBet : kTimeToRest);
     screenCheckTime_ = std::max(restTime, screenCheckTime_.value_or(0));
@@ -103,6 +111,17 @@ void GuestWatcher::CheckGame(const Table& table) {
   Require(guest_.app.IsShown("gameOverAlert"), "the game's result is not shown");
   hasSeenFirstEnd_ = true;
   run_.Count("game results compared with the server's");
+}
+
+// The pot stays as the bets left it until the game is over; a game the server has moved on from
+// is no longer the app's to show.
+void GuestWatcher::CheckBets() {
+  const lobby_server::Table* servers = guest_.serverTable();
+  if (!servers || state_ == GS_GAME_OVER) return;
+  const Room room = servers->Snapshot();
+  if (room.game.gameId != gameId_ || room.GameState() != Game::STATE_RUNNING) return;
+  CheckPot(guest_, room.pot);
+  run_.Count("pots compared with the server's");
 }
 
 }  // namespace simulate

@@ -1,5 +1,6 @@
-// Follows one app's online table frame by frame and holds it to the server's ledger: after every
-// trick, round, game and reconnection. Whenever the table is still, it is held to the screen too.
+// Follows one app's online table frame by frame and holds it to the server's ledger: after the
+// bets, every trick, round, game and reconnection. Whenever the table is still, it is held to the
+// screen too.
 #pragma once
 
 #include <set>
@@ -34,6 +35,7 @@ class GuestWatcher {
   void CheckTrick(const Table& table);
   void CheckRound(const Table& table);
   void CheckGame(const Table& table);
+  void CheckBets();
 
   Run& run_;
   Guest& guest_;
@@ -48,6 +50,7 @@ class GuestWatcher {
 
   int gameId_ = 0;
   std::optional<double> screenCheckTime_;  // In the app's game time.
+  std::optional<double> betsCheckTime_;    // The same.
   bool hasSeenFirstEnd_ = false;
   int tricksChecked_ = 0;
   std::set<int> scoredRounds_;
