@@ -10,6 +10,7 @@ find_package(CURL REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)

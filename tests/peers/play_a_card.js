@@ -1,6 +1,7 @@
-// node play_a_card.js offline|online|reconnect FOLDER_OF_THE_PROGRAMS
+// node play_a_card.js offline|online|reconnect|destroyed FOLDER_OF_THE_PROGRAMS
 // A test: the real app, in a real window, is clicked from its first screen to a played card. With
-// "reconnect", its link is then cut in the middle of the trick, and it plays the game to its end.
+// "reconnect", its link is then cut in the middle of the trick, and it plays the game to its end;
+// with "destroyed", another client destroys its window during the auction.
 const assert = require('assert');
 const { execFile, spawn } = require('child_process');
 const { once } = require('events');
@@ -15,7 +16,7 @@ const connect = require('socket.io-client');
 const [mode, programs] = process.argv.slice(2);
 const folder = fs.mkdtempSync(`${os.tmpdir()}/zandoril-`);
 process.on('exit', () => fs.rmSync(folder, { recursive: true }));
-const LONGEST_RUN = { offline: 240000, online: 240000, reconnect: 480000 }[mode];
+const LONGEST_RUN = { offline: 240000, online: 240000, reconnect: 480000, destroyed: 240000 }[mode];
 setTimeout(() => assert.fail('no card was played; has a button moved?'), LONGEST_RUN);
 
 // The test cannot see, so it taps these pixels of the 1280x720 window over and over. That is safe,
@@ -45,7 +46,9 @@ async function openApp(flags) {
   env.DISPLAY = `:${await firstLine(display)}`;
   const app = start(`${programs}/zandoril`, ['--data-dir', `${folder}/app`, ...flags]);
   app.on('exit', (status) => {
-    assert(app.killed && status === 0, `the app ended with status ${status}`);
+    assert((app.killed || app.isEndedFromOutside) && status === 0,
+           `the app ended with status ${status}`);
+    app.checkAtExit?.();
     process.exit(0);
   });
   let window;
@@ -76,6 +79,18 @@ async function playOffline() {
   // A hand holds 4 cards during the auction, then 8.
   while (![5, 6, 7].includes(await cardsInSavedHand(window))) await tap([...ANSWERS, ...CARDS]);
   app.kill();
+}
+
+// Another client may destroy the window: the app quits as it does when the window is closed, and
+// keeps the game.
+async function outliveTheWindow() {
+  const { app, window, tap } = await openApp([]);
+  while (await cardsInSavedHand(window) === 0) await tap(TO_A_NEW_GAME);
+  const file = `${folder}/app/offline.save`;
+  fs.rmSync(file);
+  app.isEndedFromOutside = true;
+  app.checkAtExit = () => assert(fs.existsSync(file), 'the game was not saved');
+  await xdotool('windowclose', window);
 }
 
 // Stands between the app and the server, and notes the requests that the server accepts and the
@@ -151,4 +166,7 @@ async function playThroughACut() {
   app.kill();
 }
 
-({ offline: playOffline, online: playOnline, reconnect: playThroughACut })[mode]();
+const modes = {
+  offline: playOffline, online: playOnline, reconnect: playThroughACut, destroyed: outliveTheWindow,
+};
+modes[mode]();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/sdl/decoder.h"
+#include "platform/sdl/lost_window.h"
 
 namespace platform::sdl {
 namespace {
@@ -71,6 +72,13 @@ Window::Window(const std::string& title, Size size)
   screen_ = OpenScreen(*window_);
   SDL_SetWindowMinimumSize(window_.get(), kSmallestScreen.width, kSmallestScreen.height);
   SDL_ShowWindow(window_.get());
+  WatchForLostWindow(*window_);
+}
+
+Window::~Window() {
+  screen_.reset();
+  window_.reset();
+  SettleLostWindow();
 }
 
 void Window::SetIcon(const std::string& asset) {
@@ -96,6 +104,7 @@ void Window::ReadEvents(const std::function<void(InputEvent)>& post) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (std::optional<InputEvent> input = Translate(event)) post(std::move(*input));
   }
+  if (TakeLostWindow()) post(engine::QuitRequest{});
 }
 
 bool Window::TakeExposure() { return std::exchange(isExposed_, false); }

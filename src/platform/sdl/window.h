@@ -1,5 +1,5 @@
 // The app's window, and its events in the engine's terms: the mouse is the first finger, Escape is
-// the back key, minimising is a pause, and closing, SIGTERM or SIGINT is a quit.
+// the back key, minimising is a pause, and closing, SIGTERM, SIGINT or losing the window is a quit.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,9 @@ class Window {
  public:
   // Raises `std::runtime_error` when there is no display.
   Window(const std::string& title, Size size);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
 
   void SetIcon(const std::string& asset);
   Screen& screen() { return *screen_; }
