@@ -4,17 +4,17 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
-#include <atomic>
 #include <utility>
 
 namespace platform::sdl {
 namespace {
 
-// Process-wide, as the handler that reads them is.
+// Process-wide, as the handler that reads them is. Xlib calls it on the main thread, inside the
+// request that failed.
 Display* watchedDisplay = nullptr;
 XID watchedWindow = 0;
 XErrorHandler earlierHandler = nullptr;
-std::atomic<bool> isLost = false;
+bool isLost = false;
 bool isReported = false;
 
 // Requests on a window that is gone fail with these; once the window is lost, so do those on the
