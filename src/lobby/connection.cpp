@@ -1,4 +1,6 @@
 // The socket, its fail-over to the backup address, and the server's settings.
+#include <algorithm>
+
 #include "engine/runtime.h"
 #include "lobby/lobby_controller.h"
 #include "multiplayer/game_session.h"
@@ -96,6 +98,7 @@ void LobbyController::OnConnectionError(const std::string& cause) {
   }
   util::LogInfo("failed to connect with backup server");
   SwitchAddress(main);
+  heldSignIn_.Stop();  // It waits for the next connection now, as any pending sign-in.
   ShowWaitingPanel(false);
   reconnectingPanel->SetActive(false);
   OpenPopup(*connectionErrorPopup);
@@ -164,29 +167,35 @@ void LobbyController::OnServerConfigReply(const std::string& reply) {
         util::LogError("{} : {}", error.message, error.code);
         awaitingSettings_.clear();
         reconnectingPanel->SetActive(false);
+        ReleaseHeldSignIn();
       });
 }
 
 void LobbyController::OnServerConfig(const ServerConfig& settings) {
   GameConfig& config = GameConfig::Instance();
-  const bool wasOnBackup = ActiveAddress() == Settings().BackupServerURL();
   config.SetLatestServerConfig(settings);
   config.SaveLatestServerConfig();
   config.SetIsLatestServerConfigLoaded(true);
-  if (remoteConfig_) CloseFeaturesAsServerSays();
+  if (remoteConfig_ && remoteConfig_->HoldsData()) CloseFeaturesAsServerSays();
   if (IsUpdateRequired()) ShowForceUpdateView();
   onlineTableSelectView->SetTableConfigs(Settings().onlineTableConfigs);
 
-  // The backup may well serve the very settings that sent the app to it.
-  const bool isOnBackup = wasOnBackup || ActiveAddress() == Settings().BackupServerURL();
-  if (Settings().isRouteToBackup && !isOnBackup) {
+  if (Settings().isRouteToBackup && IsNewRoute(Settings().BackupServerURL())) {
+    routedFrom_.push_back(ActiveAddress());
     ClearCachedLeaderboard();
     config.SetIsLatestServerConfigLoaded(false);
     SwitchAddress(Settings().BackupServerURL());
     return Connect();
   }
+  routedFrom_.clear();
   appPromo->ShowPromoButton();
   for (const util::Action& onComplete : std::exchange(awaitingSettings_, {})) onComplete();
+}
+
+// A backup may serve the very settings that sent the app to it, or route on to a newer backup; one
+// that routes back to an address that this chain of routing has left would go round for ever.
+bool LobbyController::IsNewRoute(const std::string& backup) const {
+  return backup != ActiveAddress() && std::ranges::find(routedFrom_, backup) == routedFrom_.end();
 }
 
 // The server can close a feature, but never open one.

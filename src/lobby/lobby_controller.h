@@ -152,6 +152,9 @@ class LobbyController : public engine::Component {
   };
 
   static constexpr int kClientVersion = 4;
+  // Seconds of game time that a tapped sign-in waits for settings that are on their way. A server
+  // answers in a fraction of that; one that does not may never answer.
+  static constexpr float kLongestWaitForSettings = 5;
   static constexpr char kNoInternet[] = "Ooops! no internet connection";
 
   static ServerConfig& Settings() { return GameConfig::Instance().LatestServerConfig(); }
@@ -198,6 +201,7 @@ class LobbyController : public engine::Component {
   void GetServerConfig(util::Action onComplete);
   void OnServerConfigReply(const std::string& reply);
   void OnServerConfig(const ServerConfig& settings);
+  bool IsNewRoute(const std::string& backup) const;
   void CloseFeaturesAsServerSays();
   void ShowForceUpdateView();
   void HideForceUpdateView() { HidePopup(*forceUpdatePanel); }
@@ -210,6 +214,9 @@ class LobbyController : public engine::Component {
   // At once when there is a socket; otherwise after the connection and the settings.
   void SignInOrConnect(SignIn method);
   void SignInSilently(SignIn method);
+  void HoldSignInForSettings();
+  engine::Routine RunHeldSignInLater();
+  void ReleaseHeldSignIn();
   void RunPendingSignIn();
   void AuthWithDeviceId();
   void AuthWithFacebookSilently();
@@ -318,12 +325,14 @@ class LobbyController : public engine::Component {
   bool isListening_ = false;  // To the socket of the active address.
   // Not empty while the settings are being fetched.
   std::vector<util::Action> awaitingSettings_;
-  SignIn authMethod_ = SignIn::None;  // Waits for the connection and the settings.
-  util::Action onConnectAction_;      // Waits for the sign-in.
+  std::vector<std::string> routedFrom_;  // The addresses that the settings have routed away from.
+  SignIn authMethod_ = SignIn::None;     // Waits for the connection and the settings.
+  util::Action onConnectAction_;         // Waits for the sign-in.
   util::Action dispatchOnMainThreadAction_;
 
   std::set<const engine::Object*> closingViews_;
   engine::RoutineHandle waitingPanelCountDown_;
+  engine::RoutineHandle heldSignIn_;  // A sign-in that waits for the settings of a live link.
   engine::RoutineHandle rewardWait_;
   bool isRewardedAdClosed_ = false;
   bool isRewarded_ = false;

@@ -8,7 +8,7 @@ namespace {
 namespace requests = lobby::requests;
 using engine::Sprite;
 
-constexpr int kNameFieldLength = 15;
+constexpr int kNamePlateLength = 15;  // Characters of the name on the home screen.
 constexpr char kSocialLoginRequired[] = "Social account login required";
 constexpr float userProfrofileViewShowTime = 0.3f;
 constexpr float userProfileViewHideTime = 0.2f;
@@ -22,10 +22,10 @@ bool UsesFacebookPicture() {
 void LobbyController::UpdatePlayerProfile() {
   const PlayerProfile& profile = PlayerProfile::Instance();
   userChipsText->text = ViewUtil::FormatNumber(profile.CurrentChips());
-  userNameText->text = profile.DisplayName();
+  userNameText->text = ViewUtil::FormatDisplayName(profile.DisplayName(), kNamePlateLength);
 
   PlayerProfileView& view = *playerProfileView;
-  view.ShowName(ViewUtil::FormatDisplayName(profile.DisplayName(), kNameFieldLength));
+  view.ShowName(profile.DisplayName());
   const bool hasCountry = profile.CountryIso() != ResourceController::COUNTRY_UNKNOWN;
   view.countryName->text =
       hasCountry ? resourceController_->GetCountryName(profile.CountryIso()) : "";
@@ -84,8 +84,6 @@ void LobbyController::MoveUserPorfileView(engine::Vec2 position) {
 }
 
 void LobbyController::OnChangeDisplayName() {
-  // The field may show a shortened name, which must not become the real one.
-  if (!playerProfileView->IsNameEdited()) return;
   const std::string name = displayNameInputField->GetText();
   const bool mayRename = requests::IsConnected() && lobby::IsSignedIn() &&
                          !lobby::IsSignedInWith(AuthClient::Method::Device);
@@ -105,7 +103,7 @@ void LobbyController::OnChangeDisplayName() {
 
 void LobbyController::Rename(const std::string& name) {
   PlayerProfile::Instance().SetDisplayName(name);
-  userNameText->text = name;
+  userNameText->text = ViewUtil::FormatDisplayName(name, kNamePlateLength);
   requests::UpdateUserInfoRequest request;
   request.sender = PlayerProfile::Instance().UserId();
   request.displayName = name;

@@ -26,7 +26,7 @@ void PlayerProfileView::ResetView() {
 }
 
 void PlayerProfileView::ShowName(std::string name) {
-  shownName_ = acceptedName_ = name;
+  acceptedName_ = name;
   displayName->SetText(std::move(name));
 }
 

@@ -13,8 +13,6 @@ class PlayerProfileView : public engine::Component {
   void ResetView();
   // Puts a stored name into the field. The name rule does not apply to it.
   void ShowName(std::string name);
-  // Whether the user has changed the field since `ShowName`.
-  bool IsNameEdited() const { return displayName->GetText() != shownName_; }
   // Takes back what was just typed, unless it is a letter, mark or digit of any script, an
   // underscore, a hyphen or a blank.
   void ValidateDisplayName(const std::string& name);
@@ -32,7 +30,6 @@ class PlayerProfileView : public engine::Component {
   void Start() override;
 
  private:
-  std::string shownName_;
   std::string acceptedName_;  // The field's text before the latest change.
 };
 

@@ -59,11 +59,33 @@ void LobbyController::SignInSilently(SignIn method) {
 void LobbyController::SignInOrConnect(SignIn method) {
   authMethod_ = method;
   if (!requests::ActiveSocket()) return Connect();
-  // The settings that are on their way may yet send the app to the backup server.
-  if (awaitingSettings_.empty() || !requests::IsConnected()) RunPendingSignIn();
+  if (awaitingSettings_.empty() || !requests::IsConnected()) return RunPendingSignIn();
+  HoldSignInForSettings();
+}
+
+// The settings on their way may yet send the app to the backup server, where the account must be
+// signed in. But they may also never come, and a tapped button must not do nothing for ever.
+void LobbyController::HoldSignInForSettings() {
+  ShowWaitingPanel(true);
+  if (!heldSignIn_.IsRunning()) heldSignIn_ = StartRoutine(RunHeldSignInLater());
+}
+
+engine::Routine LobbyController::RunHeldSignInLater() {
+  co_await engine::Seconds{kLongestWaitForSettings};
+  if (authMethod_ == SignIn::None) co_return;
+  util::LogWarning("No settings came in {} s: signing in without them", kLongestWaitForSettings);
+  RunPendingSignIn();
+}
+
+// A failed settings reply routes nowhere, so a sign-in that only waited for it goes on.
+void LobbyController::ReleaseHeldSignIn() {
+  if (!heldSignIn_.IsRunning()) return;
+  heldSignIn_.Stop();
+  RunPendingSignIn();
 }
 
 void LobbyController::RunPendingSignIn() {
+  heldSignIn_.Stop();
   const SignIn method = std::exchange(authMethod_, SignIn::None);
   if (method == SignIn::AUTH_WITH_FACEBOOK) AuthWithFacebook();
   if (method == SignIn::AUTH_WITH_FACEBOOK_SILENTLY) AuthWithFacebookSilently();

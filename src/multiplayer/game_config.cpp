@@ -1,8 +1,11 @@
 #include "multiplayer/game_config.h"
 
+#include "engine/net/server_address.h"
 #include "engine/runtime.h"
 #include "multiplayer/stored_chips.h"
+#include "util/log.h"
 #include "util/save_and_load.h"
+#include "util/text.h"
 
 namespace {
 
@@ -32,6 +35,23 @@ std::string BuiltInAddress(const engine::Configuration::Lobby& lobby, int port) 
                      isBareIpv6 ? '[' + lobby.host + ']' : lobby.host, port);
 }
 
+// An address is of use only when it is a web address with a host, and over TLS when the app is set
+// to use TLS: one bad reply, saved, would otherwise cut every later run off from the server.
+bool IsUsableAddress(const std::optional<std::string>& address, bool mustBeSecure) {
+  if (!address) return false;
+  const std::string scheme = util::ToLower(address->substr(0, address->find(':')));
+  const bool isWeb = scheme == "https" || (scheme == "http" && !mustBeSecure);
+  return isWeb && engine::ParseServerAddress(*address, engine::EngineIoVersion::V4).has_value();
+}
+
+void FillAddress(std::optional<std::string>& address, const engine::Configuration::Lobby& lobby,
+                 int port) {
+  if (IsUsableAddress(address, lobby.useTls)) return;
+  const std::string builtIn = BuiltInAddress(lobby, port);
+  if (address) util::LogWarning("A lobby address of no use was replaced with {}", builtIn);
+  address = builtIn;
+}
+
 // The app adds these to others.
 void BoundNumbers(ServerConfig& config) {
   for (std::int64_t* amount : {&config.rewardVideoAdBonus, &config.offlineTableBetAmount}) {
@@ -55,8 +75,8 @@ GameConfig& GameConfig::Instance() { return util::Single<GameConfig>(); }
 
 void GameConfig::SetLatestServerConfig(ServerConfig config) {
   const engine::Configuration::Lobby& lobby = engine::Runtime::Current().configuration().lobby;
-  if (!config.mainServerURL) config.SetMainServerURL(BuiltInAddress(lobby, lobby.mainPort));
-  if (!config.backupServerURL) config.SetBackupServerURL(BuiltInAddress(lobby, lobby.backupPort));
+  FillAddress(config.mainServerURL, lobby, lobby.mainPort);
+  FillAddress(config.backupServerURL, lobby, lobby.backupPort);
   BoundNumbers(config);
   latestServerConfig_ = std::move(config);
 }

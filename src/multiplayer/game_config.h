@@ -15,7 +15,8 @@ class GameConfig {
   static GameConfig& Instance();
 
   ServerConfig& LatestServerConfig() { return latestServerConfig_; }
-  // An address that `config` lacks becomes the built-in one. The active address stays.
+  // An address that `config` lacks, or that is no http or https address with a host (no https one
+  // when the app is set to use TLS), becomes the built-in one. The active address stays.
   void SetLatestServerConfig(ServerConfig config);
   // A failure is only logged.
   void SaveLatestServerConfig() const;

@@ -3,6 +3,7 @@
 #include "lobby/lobby_fixture.h"
 #include "lobby/menu_views.h"
 #include "services/resource_controller.h"
+#include "services/view_util.h"
 
 namespace {
 
@@ -195,12 +196,18 @@ TEST_F(AccountTest, OnlyAFacebookUserCanRename) {
   EXPECT_EQ(Count(kRename), 1);
 }
 
-TEST_F(AccountTest, AStoredNameIsNeitherEatenNorReplacedByItsShortForm) {
+// The panel edits the whole name; only the home screen's plate shows the short form.
+TEST_F(AccountTest, ThePanelHoldsTheWholeNameAndThePlateItsShortForm) {
   harness.accounts().Put({.userId = "1001", .displayName = "Md. A. Karim Chowdhury"});
   Tap({"private", "signIn/facebook", "dailyBonus/close", "createOrJoin/close", "profile"});
-  EXPECT_EQ(EditName(0, "?"), " A. Karim Ch");
+  EXPECT_EQ(app->TextOf("profile/name"), " A. Karim Ch");
+  EXPECT_EQ(EditName(0, "?"), "Md. A. Karim Chowdhury");
   EXPECT_EQ(profile().DisplayName(), "Md. A. Karim Chowdhury");
-  EXPECT_EQ(EditName(3, "s"), " A. Karims");
+
+  EXPECT_EQ(EditName(9, "Khan"), "Md. A. Karim Khan");
+  EXPECT_EQ(profile().DisplayName(), "Md. A. Karim Khan");
+  EXPECT_EQ(account().displayName, "Md. A. Karim Khan");
+  EXPECT_EQ(app->TextOf("profile/name"), ViewUtil::FormatDisplayName("Md. A. Karim Khan", 15));
 }
 
 TEST_F(AccountTest, AnAvatarIsKeptOnlyWhenSignedIn) {

@@ -7,6 +7,7 @@ namespace {
 
 using engine::Reachability;
 using ConnectionTest = LobbyTest;
+namespace requests = lobby::requests;
 
 TEST_F(ConnectionTest, ANewUserGetsAStillLobbyWithMusicAndContactsNoServer) {
   Settle();
@@ -43,6 +44,92 @@ TEST_F(ConnectionTest, AFailingMainServerGivesWayToTheBackup) {
   EXPECT_TRUE(harness.Sent(kGuestSignIn).at(0).isViaBackup);
 }
 
+// Whenever the main server fails, and not only at the first attempt.
+TEST_F(ConnectionTest, AMainServerThatDiesLaterGivesWayToTheBackupByItself) {
+  SignInAs("guest");
+  harness.SetUp(Address::Main, false);
+  app->RunFor(5);
+  const ServerConfig& settings = GameConfig::Instance().LatestServerConfig();
+  EXPECT_EQ(GameConfig::Instance().ActiveServerURL(), settings.BackupServerURL());
+  EXPECT_TRUE(lobby::requests::IsConnected());
+  Tap({"leaderboard"});
+  ASSERT_FALSE(harness.Sent("getLeaderboardRequest").empty());
+  EXPECT_TRUE(harness.Sent("getLeaderboardRequest").back().isViaBackup);
+  EXPECT_FALSE(app->IsShown("connectionError"));
+
+  harness.SetUp(Address::Backup, false);
+  app->RunFor(5);
+  EXPECT_TRUE(app->IsShown("connectionError"));
+  EXPECT_EQ(GameConfig::Instance().ActiveServerURL(), settings.MainServerURL());
+}
+
+// A backup may route on to a newer backup, but never back to where the routing began.
+TEST_F(ConnectionTest, RoutingFollowsANewerBackupButNeverGoesRound) {
+  const std::string newer = "http://127.0.0.1:80/lobby";  // The main server, by another name.
+  for (const bool isLoop : {false, true}) {
+    SCOPED_TRACE(isLoop);
+    folder = std::make_shared<util::MemoryFolder>();
+    Launch();
+    harness.ForgetSent();
+    const std::string start = GameConfig::Instance().ActiveServerURL();
+    const std::string backup = GameConfig::Instance().LatestServerConfig().BackupServerURL();
+    for (const std::string& next : {backup, isLoop ? start : newer, newer}) {
+      harness.OnNext(Kind::Reply, kSettings, [next](lobby_server::Message& reply) {
+        auto response =
+            util::FromJson<requests::Response<requests::GetServerConfigRequest::Result>>(
+                std::string(requests::StripBrackets(reply.json)));
+        response.result->serverConfig->isRouteToBackup = true;
+        response.result->serverConfig->SetBackupServerURL(next);
+        reply.json = util::ToJson(response);
+      });
+    }
+    SignInAs("guest");
+    ASSERT_EQ(Count(kGuestSignIn), 1);
+    EXPECT_EQ(Count(kSettings), isLoop ? 2 : 3);
+    EXPECT_EQ(GameConfig::Instance().ActiveServerURL(), isLoop ? backup : newer);
+  }
+}
+
+// Settings that are asked for and never come must not hold a tapped sign-in for ever.
+TEST_F(ConnectionTest, ASettingsReplyThatNeverComesStillLetsTheGuestSignIn) {
+  for (const bool isUnreadable : {false, true}) {
+    SCOPED_TRACE(isUnreadable);
+    folder = std::make_shared<util::MemoryFolder>();
+    Launch();
+    GameConfig::Instance().SetLatestServerConfig(served());  // As an earlier run saved them.
+    GameConfig::Instance().SaveLatestServerConfig();
+    Launch();
+    harness.OnNext(Kind::Reply, kSettings, [isUnreadable](lobby_server::Message& reply) {
+      isUnreadable ? void(reply.json = "[{\"hasError\":") : void(reply.copies = 0);
+    });
+    Tap({"online", "signIn/guest"});
+    app->RunFor(2);
+    ASSERT_FALSE(lobby::IsSignedIn());
+    Tap({"online", "signIn/guest"});
+    EXPECT_TRUE(app->IsShown("waiting"));
+    app->RunFor(6);
+    EXPECT_TRUE(lobby::IsSignedIn());
+    EXPECT_TRUE(app->CanTap("tablePicker/search"));
+  }
+}
+
+// A switch that was never fetched must not be cached as if it had been.
+TEST_F(ConnectionTest, AFailedFirstFetchOfTheSwitchesCachesNothing) {
+  configuration.switchesAddress = "http://switches.invalid/";
+  Launch();
+  SignInAs("guest");
+  EXPECT_TRUE(GameConfig::Instance().IsLatestServerConfigLoaded());
+  EXPECT_FALSE(folder->Exists("remoteConfig.json"));
+
+  Launch();
+  app->http.answers[configuration.switchesAddress] = {.status = 200,
+                                                      .body = R"({"isOnlineAvailable":true})"};
+  Settle();
+  EXPECT_EQ(app->http.requests.size(), 1u);
+  EXPECT_TRUE(app->CanTap("online"));
+  EXPECT_FALSE(app->IsShown("freeChips"));
+}
+
 TEST_F(ConnectionTest, RoutingSignsInOnceOnTheBackupWhoseOwnSettingsRouteToo) {
   served().isRouteToBackup = true;
   lobby::CacheLeaderboard({"WeeklyEarn"}, {});
@@ -53,8 +140,9 @@ TEST_F(ConnectionTest, RoutingSignsInOnceOnTheBackupWhoseOwnSettingsRouteToo) {
   EXPECT_FALSE(folder->Exists("WeeklyEarnGLOBAL"));
 }
 
-// The socket gets through either while the reconnecting panel shows, or earlier and unheard.
-TEST_F(ConnectionTest, AfterBothAddressesFailedAnEntryPicksTheConnectionUpAgain) {
+// Each entry tries both addresses again, from the main one. The socket gets through either while
+// the reconnecting panel shows, or earlier and unheard.
+TEST_F(ConnectionTest, AfterBothAddressesFailedEachEntryTriesThemAgain) {
   for (const bool isBackEarly : {false, true}) {
     SCOPED_TRACE(isBackEarly);
     folder = std::make_shared<util::MemoryFolder>();
@@ -62,12 +150,15 @@ TEST_F(ConnectionTest, AfterBothAddressesFailedAnEntryPicksTheConnectionUpAgain)
     line->Cut();
     Tap({"online", "signIn/guest", "connectionError/close"});
     EXPECT_TRUE(IsAtHome());
+    const ServerConfig& settings = GameConfig::Instance().LatestServerConfig();
+    EXPECT_EQ(GameConfig::Instance().ActiveServerURL(), settings.MainServerURL());
+    Tap({"private", "connectionError/close"});
 
-    if (!isBackEarly) Tap({"private", "reconnecting/back", "online"});
-    EXPECT_EQ(app->IsShown("reconnecting"), !isBackEarly);
     line->Restore();
+    if (isBackEarly) app->RunFor(3);
+    EXPECT_EQ(lobby::requests::IsConnected(), isBackEarly);
+    Tap({"online"});
     app->RunFor(3);
-    if (isBackEarly) Tap({"online"});
     EXPECT_FALSE(app->IsShown("reconnecting"));
     EXPECT_TRUE(app->CanTap("tablePicker/search"));
   }

@@ -101,8 +101,8 @@ TEST_F(StoredState, WithoutUsableSettingsOnlinePlayIsClosed) {
 
 TEST_F(StoredState, SavedSettingsComeBackWithAnAbsentAddressFilledIn) {
   GameConfig& config = GameConfig::Instance();
-  config.SetLatestServerConfig(
-      util::FromJson<ServerConfig>(R"({"mainServerURL":"","bidWaitTime":7})"));
+  config.SetLatestServerConfig(util::FromJson<ServerConfig>(
+      R"({"mainServerURL":"https://main.example:9/lobby","bidWaitTime":7})"));
   config.LatestServerConfig().defaultTableConfig.id = 5;
   config.SaveLatestServerConfig();
 
@@ -112,11 +112,40 @@ TEST_F(StoredState, SavedSettingsComeBackWithAnAbsentAddressFilledIn) {
 
   Restart();
   const ServerConfig& settings = GameConfig::Instance().LatestServerConfig();
-  EXPECT_EQ(GameConfig::Instance().ActiveServerURL(), "");
+  EXPECT_EQ(GameConfig::Instance().ActiveServerURL(), "https://main.example:9/lobby");
   EXPECT_EQ(settings.BackupServerURL(), "http://lobby.invalid:8080/lobby");
   EXPECT_EQ(settings.bidWaitTime, 7);
   EXPECT_EQ(settings.turnWaitTime, 10);
   EXPECT_EQ(settings.defaultTableConfig.id, 5);
+}
+
+// One bad address from the server must not cut every later run off.
+TEST_F(StoredState, AnAddressOfNoUseCountsAsMissing) {
+  const struct {
+    const char* address;
+    bool useTls;
+    const char* inForce;
+  } cases[] = {
+      {"http://main.example/lobby", false, "http://main.example/lobby"},
+      {"HTTPS://main.example:8443/lobby", true, "HTTPS://main.example:8443/lobby"},
+      {"http://main.example/lobby", true, "https://lobby.invalid:80/lobby"},
+      {"", false, "http://lobby.invalid:80/lobby"},
+      {"wss://main.example/lobby", false, "http://lobby.invalid:80/lobby"},
+      {"ftp://main.example/lobby", false, "http://lobby.invalid:80/lobby"},
+      {"http:///lobby", false, "http://lobby.invalid:80/lobby"},
+      {"main.example", false, "http://lobby.invalid:80/lobby"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.address);
+    configuration.lobby.useTls = each.useTls;
+    Restart();
+    ServerConfig reply;
+    reply.SetMainServerURL(each.address);
+    GameConfig::Instance().SetLatestServerConfig(reply);
+    GameConfig::Instance().SaveLatestServerConfig();
+    Restart();
+    EXPECT_EQ(GameConfig::Instance().ActiveServerURL(), each.inForce);
+  }
 }
 
 TEST(ServerConfig, TableLookUpsTakeTheFirstMatchOrTheDefault) {

@@ -10,8 +10,11 @@
 //   the connection is lost         Disconnect
 //   a later attempt starts         ReconnectAttempt, Reconnecting
 //   a later attempt succeeds       Connect, Reconnect
-//   a later attempt fails          (ConnectTimeout,) ReconnectError
+//   a later attempt fails          (ConnectTimeout,) ConnectError, ReconnectError
 //   and was the last one allowed   ReconnectFailed
+//
+// Every failed attempt is a connect error, as in the common clients, so that whoever listens can
+// turn to another address whenever this one fails, and not only at the very first attempt.
 #pragma once
 
 #include <cstdint>

@@ -131,18 +131,21 @@ void Socket::OnJoined() {
 
 // The state is settled before the handlers run, as they may ask for a reconnection.
 void Socket::LoseLink(const std::string& cause) {
-  const ConnectionEvent event = IsConnected()     ? ConnectionEvent::Disconnect
-                                : isFirstAttempt_ ? ConnectionEvent::ConnectError
-                                                  : ConnectionEvent::ReconnectError;
+  const bool wasConnected = IsConnected();
+  const bool wasReconnecting = !std::exchange(isFirstAttempt_, false);
   const ConnectionInfo info{attempt_, cause};
   link_.reset();
   awaitedAcks_.clear();
   longestSilence_ = 0;
-  isFirstAttempt_ = false;
   WaitToRetry(manager_.options_.reconnectionDelay);
   if (attempt_ >= attemptLimit_) state_ = State::GaveUp;
 
-  Raise(event, info);
+  if (wasConnected) {
+    Raise(ConnectionEvent::Disconnect, info);
+  } else {
+    Raise(ConnectionEvent::ConnectError, info);
+    if (wasReconnecting) Raise(ConnectionEvent::ReconnectError, info);
+  }
   if (state_ == State::GaveUp) Raise(ConnectionEvent::ReconnectFailed, info);
 }
 

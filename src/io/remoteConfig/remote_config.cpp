@@ -29,6 +29,7 @@ bool RemoteConfig::ReadCache() {
   try {
     const auto cached = util::SaveAndLoad::Load<RemoteConfigData>(KEY_SAVE);
     if (cached) config = *cached;
+    holdsData_ = holdsData_ || cached != nullptr;
     return cached != nullptr;
   } catch (const util::DataError& error) {
     util::LogInfo("{}", error.what());
@@ -75,6 +76,7 @@ bool RemoteConfig::Adopt(const engine::HttpResponse& response) {
   util::LogInfo("{}", std::string_view(response.body).substr(0, kMostBytesLogged));
   try {
     config = util::FromJson<RemoteConfigData>(response.body);
+    holdsData_ = true;
     return true;
   } catch (const util::DecodeError& error) {
     util::LogError("Could not read the feature switches: {}", error.what());

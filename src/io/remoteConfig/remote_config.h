@@ -32,6 +32,8 @@ class RemoteConfig : public engine::Component {
       : RemoteCongifURL(std::move(url)), config(std::move(initial)) {}
 
   RemoteConfigData& Config() { return config; }
+  // The switches in hand were read from the cache or fetched, and are not merely the initial ones.
+  bool HoldsData() const { return holdsData_; }
   void SetRemoteConfigURL(std::string url) { RemoteCongifURL = std::move(url); }
 
   // Reads the cache; without a usable one, fetches.
@@ -62,6 +64,7 @@ class RemoteConfig : public engine::Component {
 
   std::string RemoteCongifURL;
   RemoteConfigData config;
+  bool holdsData_ = false;
 };
 
 }  // namespace com::quarnel::io::remoteConfig

@@ -120,15 +120,17 @@ TEST_F(SocketTest, HandlersBelongToTheirOwners) {
   EXPECT_THAT(Run(1), IsEmpty());
 }
 
-TEST_F(SocketTest, OnlyTheFirstFailureIsAConnectErrorAndAttemptsAreLimited) {
+TEST_F(SocketTest, EveryFailedAttemptIsAConnectErrorAndAttemptsAreLimited) {
   network.isRefusing = true;
   EXPECT_THAT(Run(1.9), ElementsAre("error"));
-  EXPECT_THAT(Run(2), ElementsAre("attempt 1", "reconnecting 1", "reconnect error 1"));
-  EXPECT_THAT(Run(60), ElementsAre("attempt 2", "reconnecting 2", "reconnect error 2", "failed 2"));
+  EXPECT_THAT(Run(2), ElementsAre("attempt 1", "reconnecting 1", "error 1", "reconnect error 1"));
+  EXPECT_THAT(Run(60), ElementsAre("attempt 2", "reconnecting 2", "error 2", "reconnect error 2",
+                                   "failed 2"));
 
   socket.Reconnect(/*delay=*/5, /*attemptLimit=*/1);
   EXPECT_THAT(Run(4.5), IsEmpty());
-  EXPECT_THAT(Run(60), ElementsAre("attempt 1", "reconnecting 1", "reconnect error 1", "failed 1"));
+  EXPECT_THAT(Run(60), ElementsAre("attempt 1", "reconnecting 1", "error 1", "reconnect error 1",
+                                   "failed 1"));
 
   network.isRefusing = false;
   socket.Reconnect();

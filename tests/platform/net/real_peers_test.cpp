@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "engine/net/socket.h"
@@ -119,7 +120,13 @@ TEST_P(RealSocketIo, ComesBackAfterAServerRestart) {
 
   server.emplace(std::vector{version, samePort});
   client.RunUntil([&] { return client.socket.IsConnected(); });
-  EXPECT_THAT(client.events, ElementsAre("connect", "lost", "connect", "reconnect"));
+  // Each refused attempt was a connect error too, with its cause.
+  std::vector<std::string> events = client.events;
+  const auto isStep = [](const std::string& event) {
+    return event == "connect" || event == "lost" || event == "reconnect";
+  };
+  EXPECT_GE(std::erase_if(events, std::not_fn(isStep)), 1u);
+  EXPECT_THAT(events, ElementsAre("connect", "lost", "connect", "reconnect"));
   EXPECT_THAT(client.Echo("7"), HasSubstr(R"("echo":7)"));
 }
 
