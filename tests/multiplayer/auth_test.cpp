@@ -64,8 +64,9 @@ TEST_F(AuthTest, AFailureOrAnAnswerWithoutTheAccountPutsThePendingValuesBack) {
       {[&] { Reply(Refused(5)); }, {"failed"}, true},
       {[&] { Reply(kAccepted); }, {"failed"}, true},
       {[&] { Reply(Accepted("{}")); }, {"failed"}, true},
-      {[&] { Reply(R"("unreadable")"); }, {}, false},
-      {[&] { app.network.CutLinks(); }, {}, false},
+      {[&] { Reply(Accepted(R"({"userId":12345,"chips":1234.5})")); }, {"failed"}, true},
+      {[&] { Reply(R"("unreadable")"); }, {"failed"}, true},
+      {[&] { app.network.CutLinks(); }, {"failed"}, true},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(&test - cases);

@@ -136,14 +136,20 @@ void Socket::LoseLink(const std::string& cause) {
                                                   : ConnectionEvent::ReconnectError;
   const ConnectionInfo info{attempt_, cause};
   link_.reset();
-  awaitedAcks_.clear();
   longestSilence_ = 0;
   isFirstAttempt_ = false;
   WaitToRetry(manager_.options_.reconnectionDelay);
   if (attempt_ >= attemptLimit_) state_ = State::GaveUp;
 
+  FailAwaitedAcks();
   Raise(event, info);
   if (state_ == State::GaveUp) Raise(ConnectionEvent::ReconnectFailed, info);
+}
+
+// Every request still waiting hears, in the order sent, that its reply will not come. The list is
+// emptied first: a handler may emit again, and is refused, as the link is gone.
+void Socket::FailAwaitedAcks() {
+  for (auto& [id, awaited] : std::exchange(awaitedAcks_, {})) util::Invoke(awaited.onLost);
 }
 
 void Socket::WaitToRetry(double delay) {
