@@ -105,8 +105,14 @@ TEST(Record, TheWireKeepsTheDefaultOfAValueThatDoesNotFit) {
       EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(warning))) << json;
     }
   }
-  for (const char* refused : {"null", "[]", R"("text")", R"({"time":)"}) {
-    EXPECT_THROW(util::FromJson<Message>(refused), DecodeError) << refused;
+  const std::string refusals[] = {"null",
+                                  "[]",
+                                  R"("text")",
+                                  R"({"time":)",
+                                  std::string(100'000, '['),
+                                  std::string(5 << 20, ' ')};
+  for (const std::string& refused : refusals) {
+    EXPECT_THROW(util::FromJson<Message>(refused), DecodeError) << refused.substr(0, 10);
   }
 }
 

@@ -1,7 +1,8 @@
 // A Socket.IO client: `SocketManager` keeps one `Socket` for each server address.
 //
 // Handlers run only inside `SocketManager::Poll`, and hear of at most one event or acknowledgement
-// in each call. Packets that cannot be read are logged and dropped.
+// in each call. Packets that cannot be read are logged and dropped; an acknowledgement among them
+// is answered as lost, so that nothing waits for it.
 //
 // The connection events, in their order:
 //
