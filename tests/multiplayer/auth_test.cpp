@@ -84,6 +84,20 @@ TEST_F(AuthTest, AFailureOrAnAnswerWithoutTheAccountPutsThePendingValuesBack) {
   }
 }
 
+TEST_F(AuthTest, AMistypedFieldCostsOnlyThatField) {
+  Connect();
+  client.AuthWithDeviceId(
+      [&](auto& result) {
+        heard.push_back(fmt::format("{} {} {} {}", result.userId, result.chips, result.displayImage,
+                                    result.hasDailyBonus));
+      },
+      Failed());
+  Reply(Accepted(R"({"userId":"u1","chips":1234.5,"displayImage":"two","hasDailyBonus":1})"));
+  EXPECT_THAT(heard, ElementsAre("u1 1234 0 false"));
+  EXPECT_TRUE(client.IsAuthenticated());
+  EXPECT_EQ(log.warnings.size(), 1u);
+}
+
 TEST_F(AuthTest, OverlappingSignInsSettleOnlyWhatEachCarried) {
   Connect();
   for (const bool isFirstAccepted : {true, false}) {

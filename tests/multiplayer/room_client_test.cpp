@@ -352,7 +352,11 @@ TEST_F(RoomClientTest, AReplyLostOrUnusableEndsItsRequestOnceAndFreezesNothing) 
     util::Action answer;
     bool endsATurn = true;  // A card's reply has no result that could lack a part.
   } answers[] = {
-      {"lost with the link", [&] { app.network.CutLinks(), app.Step(); }},
+      {"lost with the link",
+       [&] {
+         app.network.CutLinks();
+         app.Step();
+       }},
       {"not JSON", [&] { Reply(R"({"hasError":false,)"); }},
       {"not an object", [&] { Reply("[7]"); }},
       {"a room of the wrong kind", [&] { Reply(Accepted(R"({"eventSerial":30,"room":"9"})")); },
