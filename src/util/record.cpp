@@ -1,6 +1,6 @@
 #include "util/record.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "util/json.h"
+#include "util/log.h"
 
 namespace com::quarnel::util {
 namespace {
@@ -31,6 +32,25 @@ std::optional<std::int64_t> WholeNumber(const Json& node) {
   return static_cast<std::int64_t>(number);
 }
 
+// What another program sends: a number with a fraction is read toward zero, as far as 64 bits go.
+std::optional<std::int64_t> IntegerPart(const Json& node) {
+  if (!node.is_number_float()) return WholeNumber(node);
+  constexpr double kBeyondLargest = 0x1p63;
+  const double number = std::trunc(node.get<double>());
+  if (!(std::abs(number) < kBeyondLargest)) return std::nullopt;
+  return static_cast<std::int64_t>(number);
+}
+
+// The warning for a text names only the first few misfits: a hostile text may hold thousands.
+constexpr std::size_t kMisfitsNamed = 3;
+
+std::string MisfitWarning(const std::vector<std::string>& named, std::size_t count) {
+  std::string line = fmt::format("{} value(s) of a message did not fit and kept their defaults: {}",
+                                 count, fmt::join(named, "; "));
+  if (count > named.size()) line += "; ...";
+  return line;
+}
+
 }  // namespace
 
 struct Archive::Document {
@@ -43,6 +63,8 @@ struct Archive::Document {
   bool isReading;
   std::map<const void*, std::size_t> writtenIds;
   std::map<std::int64_t, SharedObject> readObjects;
+  std::vector<std::string> namedMisfits;
+  std::size_t misfitCount = 0;
 };
 
 void Archive::Write(Root root, Json& document, Dialect dialect) {
@@ -55,6 +77,7 @@ void Archive::Read(Root root, const Json& document, Dialect dialect) {
   Document state{.dialect = dialect, .isReading = true};
   Archive archive(state, const_cast<Json&>(document), nullptr, {});  // Reading changes no node.
   root(archive);
+  if (state.misfitCount > 0) LogWarning("{}", MisfitWarning(state.namedMisfits, state.misfitCount));
 }
 
 bool Archive::IsReading() const { return document_->isReading; }
@@ -73,57 +96,69 @@ std::string Archive::Path() const {
   return fmt::format("{}{}{}", above, above.empty() ? "" : ".", name_);
 }
 
-void Archive::Visit(bool& value) {
+bool Archive::Visit(bool& value) {
   if (!IsReading()) {
     *node_ = value;
-  } else if (Holds(node_->is_boolean(), "true or false")) {
-    value = node_->get<bool>();
+    return true;
   }
+  if (!Holds(node_->is_boolean(), "true or false")) return false;
+  value = node_->get<bool>();
+  return true;
 }
 
-void Archive::Visit(std::vector<bool>::reference bit) {
+bool Archive::Visit(std::vector<bool>::reference bit) {
   bool value = bit;
-  Visit(value);
+  if (!Visit(value)) return false;
   if (IsReading()) bit = value;
+  return true;
 }
 
-void Archive::Visit(std::int64_t& value) {
+bool Archive::Visit(std::int64_t& value) {
   if (!IsReading()) {
     *node_ = value;
-  } else if (const auto number = WholeNumber(*node_); Holds(number.has_value(), "an integer")) {
-    value = *number;
+    return true;
   }
+  const auto number = dialect() == Dialect::Wire ? IntegerPart(*node_) : WholeNumber(*node_);
+  if (!Holds(number.has_value(), "an integer")) return false;
+  value = *number;
+  return true;
 }
 
-void Archive::Visit(int& value) {
+bool Archive::Visit(int& value) {
   std::int64_t wide = value;
-  Visit(wide);
-  if (!std::in_range<int>(wide)) Fail("is out of range");
+  if (!Visit(wide)) return false;
+  if (!std::in_range<int>(wide)) return Misfit("is out of range");
   if (IsReading()) value = static_cast<int>(wide);
+  return true;
 }
 
-void Archive::Visit(double& value) {
+bool Archive::Visit(double& value) {
   if (!IsReading()) {
     *node_ = value;
-  } else if (Holds(node_->is_number(), "a number")) {
-    value = node_->get<double>();
+    return true;
   }
+  if (!Holds(node_->is_number(), "a number")) return false;
+  value = node_->get<double>();
+  return true;
 }
 
-void Archive::Visit(float& value) {
+bool Archive::Visit(float& value) {
   double wide = value;
-  Visit(wide);
-  if (!IsReading()) return;
-  if (std::abs(wide) > std::numeric_limits<float>::max()) Fail("is out of range");
+  if (!Visit(wide)) return false;
+  if (!IsReading()) return true;
+  if (std::abs(wide) > std::numeric_limits<float>::max()) return Misfit("is out of range");
   value = static_cast<float>(wide);
+  return true;
 }
 
-void Archive::Visit(std::string& value) {
+bool Archive::Visit(std::string& value) {
   if (!IsReading()) {
     *node_ = value;
-  } else if (Holds(node_->is_string(), "a text")) {
-    value = node_->get<std::string>();
+    return true;
   }
+  if (!Holds(node_->is_string(), "a text")) return false;
+  value = node_->get<std::string>();
+  return true;
 }
 
 void Archive::VisitMissingText() {
@@ -164,10 +199,20 @@ std::optional<std::size_t> Archive::BeginArray(std::size_t sizeToWrite) {
   return node_->size();
 }
 
-bool Archive::Holds(bool isExpectedKind, std::string_view kind) const {
+bool Archive::Holds(bool isExpectedKind, std::string_view kind) {
   if (isExpectedKind) return true;
   if (IsNull() && parent_ && dialect() != Dialect::Snapshot) return false;
-  Fail(fmt::format("must be {}", kind));
+  return Misfit(fmt::format("must be {}", kind));
+}
+
+// The root is the message itself: a text that is not even an object is refused whole. The path
+// names only our own fields, never what the text holds.
+bool Archive::Misfit(std::string_view problem) {
+  if (!IsReading() || dialect() != Dialect::Wire || !parent_) Fail(problem);
+  if (document_->misfitCount++ < kMisfitsNamed) {
+    document_->namedMisfits.push_back(fmt::format("\"{}\" {}", Path(), problem));
+  }
+  return false;
 }
 
 bool Archive::IsNull() const { return node_->is_null(); }

@@ -40,9 +40,13 @@ class DecodeError : public DataError {
 
 enum class Dialect {
   // A missing or null field keeps its constructor value; unknown fields are ignored; a string that
-  // is none is written as an empty one.
+  // is none is written as an empty one. What another program sends is read as far as it fits: a
+  // number with a fraction where an integer is held is read toward zero, and any other value that
+  // does not fit its field leaves the field as it was, with one warning in the log for the text.
+  // Only a text that is not a JSON object, or is beyond the limits of size and depth, is refused.
   Wire,
-  // A file that people write: as `Wire`, but an unknown field is an error.
+  // A file that people write: a missing or null field keeps its constructor value, but an unknown
+  // field, or a value that does not fit its field, is an error.
   Settings,
   // Every field must be there, and an object behind several shared_ptrs is stored once.
   Snapshot,
@@ -95,76 +99,98 @@ class Archive {
   Archive(Document& document, Json& node, const Archive* parent, std::string_view name)
       : document_(&document), node_(&node), parent_(parent), name_(name) {}
 
-  void Visit(bool& value);
-  void Visit(int& value);
-  void Visit(std::int64_t& value);
-  void Visit(float& value);
-  void Visit(double& value);
-  void Visit(std::string& value);
+  // Each `Visit` is false when the text leaves the value as it was: a null, or in the wire dialect
+  // a value that does not fit.
+  bool Visit(bool& value);
+  bool Visit(int& value);
+  bool Visit(std::int64_t& value);
+  bool Visit(float& value);
+  bool Visit(double& value);
+  bool Visit(std::string& value);
 
   template <class T>
   requires std::is_enum_v<T>
-  void Visit(T& value) {
+  bool Visit(T& value) {
     static_assert(sizeof(T) == sizeof(int), "any int must fit, as the text may hold any");
     int number = static_cast<int>(value);
-    Visit(number);
+    if (!Visit(number)) return false;
     if (IsReading()) value = static_cast<T>(number);
+    return true;
   }
 
   template <Record T>
-  void Visit(T& record) {
-    if (!BeginObject()) return;
+  bool Visit(T& record) {
+    if (!BeginObject()) return false;
     record.Fields(*this);
     EndObject();
+    return true;
   }
 
   template <class T>
-  void Visit(std::vector<T>& list) {
+  bool Visit(std::vector<T>& list) {
     const std::optional<std::size_t> size = BeginArray(list.size());
-    if (!size) return;
+    if (!size) return false;
     if (IsReading()) list = std::vector<T>(*size);
     for (std::size_t index = 0; index < *size; ++index) Element(index).Visit(list[index]);
+    return true;
   }
 
-  void Visit(std::vector<bool>::reference bit);
+  bool Visit(std::vector<bool>::reference bit);
 
   template <class T, std::size_t Size>
-  void Visit(std::array<T, Size>& list) {
+  bool Visit(std::array<T, Size>& list) {
     const std::optional<std::size_t> size = BeginArray(Size);
-    if (!size) return;
-    if (*size != Size) Fail("has the wrong length");
+    if (!size) return false;
+    if (*size != Size) return Misfit("has the wrong length");
     for (std::size_t index = 0; index < Size; ++index) Element(index).Visit(list[index]);
+    return true;
   }
 
+  // A value that is there only when the text has one that fits.
   template <class T>
-  void Visit(std::optional<T>& value) {
-    if (IsReading()) value = IsNull() ? std::nullopt : std::make_optional(T());
-    if (value) {
-      Visit(*value);
-    } else if (std::is_same_v<T, std::string>) {
-      VisitMissingText();
+  bool Visit(std::optional<T>& value) {
+    if (!IsReading()) {
+      if (value) return Visit(*value);
+      if (std::is_same_v<T, std::string>) VisitMissingText();
+      return true;
     }
+    if (IsNull()) {
+      value = std::nullopt;
+      return true;
+    }
+    T fresh{};
+    if (!Visit(fresh)) return false;
+    value = std::move(fresh);
+    return true;
   }
 
   template <class T>
-  void Visit(std::unique_ptr<T>& pointer) {
-    if (IsReading()) pointer = IsNull() ? nullptr : std::make_unique<T>();
-    if (pointer) Visit(*pointer);
+  bool Visit(std::unique_ptr<T>& pointer) {
+    if (!IsReading()) return !pointer || Visit(*pointer);
+    if (IsNull()) {
+      pointer = nullptr;
+      return true;
+    }
+    auto fresh = std::make_unique<T>();
+    if (!Visit(*fresh)) return false;
+    pointer = std::move(fresh);
+    return true;
   }
 
   template <Record T>
-  void Visit(std::shared_ptr<T>& pointer) {
-    if (!IsReading()) {
-      if (pointer && !WriteReference(pointer.get())) Visit(*pointer);
-    } else if (IsNull()) {
+  bool Visit(std::shared_ptr<T>& pointer) {
+    if (!IsReading()) return !pointer || WriteReference(pointer.get()) || Visit(*pointer);
+    if (IsNull()) {
       pointer = nullptr;
     } else if (std::shared_ptr<void> known = ReadReference(typeid(T))) {
       pointer = std::static_pointer_cast<T>(known);
     } else {
-      pointer = std::make_shared<T>();
-      Visit(*pointer);
-      RememberShared(pointer, typeid(T));
+      auto fresh = std::make_shared<T>();
+      if (!Visit(*fresh)) return false;
+      pointer = fresh;
+      RememberShared(std::move(fresh), typeid(T));
     }
+    return true;
   }
 
   std::optional<Archive> Field(std::string_view name);
@@ -173,8 +199,12 @@ class Archive {
   bool BeginObject();
   void EndObject() const;
   std::optional<std::size_t> BeginArray(std::size_t sizeToWrite);
-  // True when the node holds the expected kind, false for a null that leaves the value as it is.
-  bool Holds(bool isExpectedKind, std::string_view kind) const;
+  // True when the node holds the expected kind; false for a null, or for a misfit, that leaves the
+  // value as it is.
+  bool Holds(bool isExpectedKind, std::string_view kind);
+  // A value that does not fit its field: an error, but on the wire only a warning and false, so
+  // that one odd field does not cost the whole message.
+  bool Misfit(std::string_view problem);
   bool IsNull() const;
   void VisitMissingText();
   // True when the object was written before, and a reference to it now stands here.

@@ -64,8 +64,9 @@ TEST_F(AuthTest, AFailureOrAnAnswerWithoutTheAccountPutsThePendingValuesBack) {
       {[&] { Reply(Refused(5)); }, {"failed"}, true},
       {[&] { Reply(kAccepted); }, {"failed"}, true},
       {[&] { Reply(Accepted("{}")); }, {"failed"}, true},
-      {[&] { Reply(R"("unreadable")"); }, {}, false},
-      {[&] { app.network.CutLinks(); }, {}, false},
+      {[&] { Reply(Accepted(R"({"userId":12345,"chips":1234.5})")); }, {"failed"}, true},
+      {[&] { Reply(R"("unreadable")"); }, {"failed"}, true},
+      {[&] { app.network.CutLinks(); }, {"failed"}, true},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(&test - cases);
@@ -81,6 +82,20 @@ TEST_F(AuthTest, AFailureOrAnAnswerWithoutTheAccountPutsThePendingValuesBack) {
     EXPECT_FALSE(client.IsAuthenticated());
     EXPECT_EQ(client.LastAuthMethod(), Method::None);
   }
+}
+
+TEST_F(AuthTest, AMistypedFieldCostsOnlyThatField) {
+  Connect();
+  client.AuthWithDeviceId(
+      [&](auto& result) {
+        heard.push_back(fmt::format("{} {} {} {}", result.userId, result.chips, result.displayImage,
+                                    result.hasDailyBonus));
+      },
+      Failed());
+  Reply(Accepted(R"({"userId":"u1","chips":1234.5,"displayImage":"two","hasDailyBonus":1})"));
+  EXPECT_THAT(heard, ElementsAre("u1 1234 0 false"));
+  EXPECT_TRUE(client.IsAuthenticated());
+  EXPECT_EQ(log.warnings.size(), 1u);
 }
 
 TEST_F(AuthTest, OverlappingSignInsSettleOnlyWhatEachCarried) {

@@ -79,27 +79,55 @@ TEST_F(RequestsTest, RepliesAreReadUnderTheServersNames) {
             1706);
 }
 
-TEST_F(RequestsTest, AReplyReachesOneCallbackOrNone) {
-  const std::string incomplete = "0:The server's reply is incomplete";
-  const std::pair<std::string, Lines> cases[] = {
+TEST_F(RequestsTest, AReplyReachesExactlyOneCallback) {
+  const std::string lost = "2:";
+  const struct {
+    std::string reply;
+    Lines outcome;
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+  } cases[] = {
       {Accepted(R"({"serverConfig":{},"unknown":1})"), {"ok"}},
+      {Accepted(R"({"serverConfig":{"bidWaitTime":"ten","turnWaitTime":7.5}})"), {"ok"}, 0, 1},
       {Refused(1706), {"1706:no"}},
       {R"({"hasError":true})", {"0:"}},
-      {kAccepted, {incomplete}},
-      {Accepted(R"({"serverConfig":null})"), {incomplete}},
-      {Accepted(R"({"serverConfig":{"bidWaitTime":"ten"}})"), {}},
-      {R"("fine")", {}},
-      {"null", {}},
-      {"", {}},
+      {R"({"hasError":"yes","error":{"code":1706}})", {lost}, 1, 1},
+      {kAccepted, {lost}, 1},
+      {Accepted(R"({"serverConfig":null})"), {lost}, 1},
+      {Accepted(R"({"serverConfig":[]})"), {lost}, 1, 1},
+      {R"("fine")", {lost}, 1},
+      {"null", {lost}, 1},
+      {"", {lost}, 1},
   };
   Connect();
-  for (const auto& [reply, outcome] : cases) {
+  for (const auto& [reply, outcome, errors, warnings] : cases) {
     log.errors.clear();
+    log.warnings.clear();
     Sent(GetServerConfigRequest());
     Reply(reply);
     EXPECT_EQ(TakeHeard(), outcome) << reply;
-    EXPECT_EQ(log.errors.size(), outcome.empty() ? 1u : 0u) << reply;
+    EXPECT_EQ(log.errors.size(), errors) << reply;
+    EXPECT_EQ(log.warnings.size(), warnings) << reply;
   }
+}
+
+// The link may be lost before the request leaves, or before its reply comes; a later reply to it
+// is for a request that has ended.
+TEST_F(RequestsTest, ALinkThatIsLostEndsTheRequest) {
+  Connect();
+  Sent(GetServerConfigRequest());
+  Sent(GetServerConfigRequest());
+  const auto unanswered = server.requests().back();
+  app.network.CutLinks();
+  app.Step();
+  EXPECT_THAT(TakeHeard(), ElementsAre("2:", "2:"));
+  Sent(GetServerConfigRequest());
+  EXPECT_THAT(TakeHeard(), ElementsAre("2:"));
+
+  Connect();
+  server.Reply(unanswered, Accepted(R"({"serverConfig":{}})"));
+  app.Step();
+  EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(RequestsTest, FailAtOnceWithoutASocket) {

@@ -188,13 +188,16 @@ TEST_F(RoomClientTest, PassesOnChatAndPushesWhileSubscribed) {
   Push("roomChatMessage", R"({"messageType":2,"seat":3,"messageId":104,"messageText":"hi"})");
   Push("pushMessage", R"({"message":"[news]"})");
   Push("pushMessage", R"({"message":7})");
+  Push("pushMessage", "7");
+  Push("roomUpdateMessage", R"("update")");
   Update(6, R"("seat":"one")");
   client->UnsubscirbeRoomEvents();
   Push("pushMessage", R"({"message":"late"})");
-  Update(6);
-  EXPECT_THAT(listener.calls, ElementsAre("chat 2 3 104 hi", "push [news]"));
-  EXPECT_EQ(client->LastRoomUpdateSerial(), 5);
+  Update(7);
+  EXPECT_THAT(listener.calls, ElementsAre("chat 2 3 104 hi", "push [news]", "push "));
+  EXPECT_EQ(client->LastRoomUpdateSerial(), 6);
   EXPECT_EQ(log.errors.size(), 2u);
+  EXPECT_EQ(log.warnings.size(), 2u);
 }
 
 TEST_F(RoomClientTest, KeepsTheSeatsUpToDateAroundTheListener) {
@@ -336,9 +339,72 @@ TEST_F(RoomClientTest, ASuccessWithoutARoomIsAFailureThatChangesNothing) {
   Reply(Accepted(R"({"seat":1})"));
   client->Reconnect(Ok(), Failed());
   Reply(Accepted(R"({"eventSerial":30})"));
-  EXPECT_THAT(heard, ElementsAre(testing::StartsWith("0:"), testing::StartsWith("0:")));
+  EXPECT_THAT(heard, ElementsAre("2:", "2:"));
   EXPECT_EQ(client->Room(), held);
   EXPECT_EQ(client->LastRoomUpdateSerial(), 5);
+  EXPECT_FALSE(client->isReconnecting);
+}
+
+// Whatever becomes of a reply, its request ends once, and what it held back goes on.
+TEST_F(RoomClientTest, AReplyLostOrUnusableEndsItsRequestOnceAndFreezesNothing) {
+  const struct {
+    const char* name;
+    util::Action answer;
+    bool endsATurn = true;  // A card's reply has no result that could lack a part.
+  } answers[] = {
+      {"lost with the link",
+       [&] {
+         app.network.CutLinks();
+         app.Step();
+       }},
+      {"not JSON", [&] { Reply(R"({"hasError":false,)"); }},
+      {"not an object", [&] { Reply("[7]"); }},
+      {"a room of the wrong kind", [&] { Reply(Accepted(R"({"eventSerial":30,"room":"9"})")); },
+       false},
+  };
+  for (const auto& [name, answer, endsATurn] : answers) {
+    SCOPED_TRACE(name);
+    Connect();
+    Join(5);
+    client->Reconnect(Ok(), Failed());
+    Update(7);
+    answer();
+    EXPECT_FALSE(client->isReconnecting);
+    Connect();
+    Update(6);
+    EXPECT_THAT(listener.serials, ElementsAre(6, 7));
+
+    EXPECT_THAT(TakeHeard(), ElementsAre("2:"));
+    if (!endsATurn) continue;
+    client->TakeTurn(0, 24, 24, 3, {}, Ok(), Failed());
+    answer();
+    EXPECT_EQ(client->pendingTurnData, MultiPlayerClient::noTurnData);
+    EXPECT_THAT(TakeHeard(), ElementsAre("2:"));
+  }
+}
+
+// One value of an unexpected kind costs that value, not the message.
+TEST_F(RoomClientTest, AMistypedFieldCostsOnlyThatField) {
+  const std::string room =
+      R"({"pot":12.5,"bet":"100","initialParticipantCount":"four",)" + Snapshot(9, 20).substr(1);
+  client->SearchPublicRoom(
+      [&](auto found, int seat, std::int64_t wait) {
+        heard.push_back(
+            fmt::format("pot {} bet {} seat {} wait {}", found->pot, found->bet, seat, wait));
+      },
+      Failed());
+  Reply(Accepted(R"({"seat":1.9,"waitTimeForPreferredParticipants":"soon","waitTimeElapsed":-2,)"
+                 R"("room":)" +
+                 room + '}'));
+  Event(1737, R"("seat":1,"rawValue":17.9,"trickRoundCount":6,"winningSeat":"x",)"
+              R"("participantId":12345,"room":)" +
+                  room);
+  Event(1712, R"("seat":0,"participant":{"displayName":"Asha","currentChips":1234.5,"country":1})");
+  EXPECT_THAT(heard, ElementsAre("pot 12 bet 0 seat 1 wait 2"));
+  EXPECT_THAT(listener.calls, ElementsAre("card 1 17 6", "joined 0 Asha"));
+  EXPECT_EQ(client->Room()->game.participants[0].currentChips, 1234);
+  EXPECT_EQ(log.warnings.size(), 3u);
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(RoomClientTest, ARefusedCardIsStillPendingInItsCallback) {

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "support/log_capture.h"
+
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 using util::DecodeError;
 using util::Dialect;
@@ -65,9 +69,62 @@ TEST(Record, RefusesBadTextAndNamesTheCause) {
       {std::string(5 << 20, ' '), "too large"},
   };
   for (const auto& testCase : cases) {
-    EXPECT_THAT([&] { util::FromJson<Message>(testCase.first); },
+    EXPECT_THAT([&] { util::FromJson<Message>(testCase.first, Dialect::Settings); },
                 ThrowsMessage<DecodeError>(HasSubstr(testCase.second)));
   }
+}
+
+// What another program sends loses only the values that do not fit.
+TEST(Record, TheWireKeepsTheDefaultOfAValueThatDoesNotFit) {
+  const Message seated{.seat = std::make_shared<Seat>()};
+  const struct {
+    std::string json;
+    Message read;
+    const char* warning = nullptr;
+  } cases[] = {
+      {R"({"time":1234.5,"seat":{"number":-2.7}})",
+       {.time = 1234, .seat = std::make_shared<Seat>(Seat{.number = -2})}},
+      {R"({"time":-9.2e18,"suit":0.9})",
+       {.time = -9'200'000'000'000'000'000, .suit = Suit::Diamond}},
+      {R"({"time":"5","suit":0})", {.suit = Suit::Diamond}, "\"time\" must be an integer"},
+      {R"({"time":9.3e18})", {}, "\"time\" must be an integer"},
+      {R"({"time":18446744073709551615})", {}, "\"time\" must be an integer"},
+      {R"({"seat":{"number":4294967296}})", seated, "\"seat.number\" is out of range"},
+      {R"({"seat":"two","time":3})", {.time = 3}, "\"seat\" must be an object"},
+      {R"({"text":12345})", {}, "\"text\" must be a text"},
+      {R"({"suit":"club","flags":[1,true]})", {.flags = {false, true}}, "\"suit\" must be"},
+      {R"({"flags":{"on":true},"scores":[1,2,3]})", {}, "\"flags\" must be an array"},
+      {R"({"scores":[7,"x"]})", {.scores = {7, 0}}, "\"scores[]\" must be an integer"},
+  };
+  for (const auto& [json, read, warning] : cases) {
+    const LogCapture log;
+    EXPECT_EQ(util::ToJson(util::FromJson<Message>(json)), util::ToJson(read)) << json;
+    if (!warning) {
+      EXPECT_THAT(log.warnings, IsEmpty()) << json;
+    } else {
+      EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(warning))) << json;
+    }
+  }
+  const std::string refusals[] = {"null",
+                                  "[]",
+                                  R"("text")",
+                                  R"({"time":)",
+                                  std::string(100'000, '['),
+                                  std::string(5 << 20, ' ')};
+  for (const std::string& refused : refusals) {
+    EXPECT_THROW(util::FromJson<Message>(refused), DecodeError) << refused.substr(0, 10);
+  }
+}
+
+TEST(Record, AThousandMisfitsMakeOneShortWarning) {
+  std::string flags = "[";
+  for (int index = 0; index < 1000; ++index) flags += "0,";
+  const LogCapture log;
+  const auto message = util::FromJson<Message>(R"({"flags":)" + flags + "true]}");
+  EXPECT_EQ(message.flags.size(), 1001u);
+  EXPECT_TRUE(message.flags.back());
+  ASSERT_THAT(log.warnings, ElementsAre(testing::StartsWith("1000 value(s)")));
+  EXPECT_LT(log.warnings.front().size(), 300u);
 }
 
 TEST(Record, SettingsRefuseAnUnknownKey) {

@@ -98,4 +98,15 @@ Packet DecodePacket(std::string_view text) {
   return packet;
 }
 
+std::optional<Packet> DecodeAckHeader(std::string_view text) {
+  try {
+    if (TakePrefix(text).type != Type::Ack) return std::nullopt;
+    Packet packet{.type = Type::Ack, .nameSpace = TakeNamespace(text)};
+    packet.ackId = TakeAckId(text);
+    return packet.ackId ? std::make_optional(std::move(packet)) : std::nullopt;
+  } catch (const DecodeError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace engine

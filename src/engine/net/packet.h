@@ -58,4 +58,8 @@ std::string EncodePacket(const Packet& packet);
 // Raises `util::DecodeError`, which never quotes the text.
 Packet DecodePacket(std::string_view text);
 
+// The namespace and number of an acknowledgement, even one whose arguments cannot be read; none
+// for any other text.
+std::optional<Packet> DecodeAckHeader(std::string_view text);
+
 }  // namespace engine

@@ -1,7 +1,8 @@
 // A Socket.IO client: `SocketManager` keeps one `Socket` for each server address.
 //
 // Handlers run only inside `SocketManager::Poll`, and hear of at most one event or acknowledgement
-// in each call. Packets that cannot be read are logged and dropped.
+// in each call. Packets that cannot be read are logged and dropped; an acknowledgement among them
+// is answered as lost, so that nothing waits for it.
 //
 // The connection events, in their order:
 //
@@ -73,8 +74,10 @@ class Socket {
 
   // Sends an event with one JSON argument. While not connected it is dropped, with a warning and
   // the result false: a move kept until after a reconnection would be stale. An acknowledgement
-  // still owed when the connection is lost never comes.
-  bool Emit(std::string_view event, std::string_view json, Handler onAck = {});
+  // that cannot come, as the event was dropped or the connection was lost before it, is answered
+  // by `onLost` in its place: at once, or as the connection is lost.
+  bool Emit(std::string_view event, std::string_view json, Handler onAck = {},
+            util::Action onLost = {});
 
   // Each owner has at most one handler for an event, which ends with the owner's life.
   void On(std::string_view event, const util::Lifetime& owner, Handler handler);
@@ -105,6 +108,11 @@ class Socket {
     ConnectionHandler handler;
   };
 
+  struct AwaitedAck {
+    Handler onAck;
+    util::Action onLost;
+  };
+
   Socket(SocketManager& manager, std::string address);
 
   bool HasHandshake() const { return longestSilence_ > 0; }
@@ -118,6 +126,7 @@ class Socket {
   void OnHandshake(const Handshake& handshake);
   void OnJoined();
   void LoseLink(const std::string& cause);
+  void FailAwaitedAcks();
   void WaitToRetry(double delay);
   void Raise(ConnectionEvent event, const ConnectionInfo& info);
 
@@ -127,6 +136,7 @@ class Socket {
   void Control(const Packet& packet);
   void DeliverEvent(const Packet& packet);
   void DeliverAck(const Packet& packet);
+  void LoseAck(const Packet& header);
   void Send(const Packet& packet);
 
   SocketManager& manager_;
@@ -146,7 +156,7 @@ class Socket {
   double nextPing_ = 0;
 
   std::int64_t nextAckId_ = 0;
-  std::map<std::int64_t, Handler> awaitedAcks_;
+  std::map<std::int64_t, AwaitedAck> awaitedAcks_;
   std::vector<std::shared_ptr<Subscription>> subscriptions_;
   std::map<ConnectionEvent, ConnectionSubscription> connectionHandlers_;
 };

@@ -135,11 +135,11 @@ void Socket::LoseLink(const std::string& cause) {
   const bool wasReconnecting = !std::exchange(isFirstAttempt_, false);
   const ConnectionInfo info{attempt_, cause};
   link_.reset();
-  awaitedAcks_.clear();
   longestSilence_ = 0;
   WaitToRetry(manager_.options_.reconnectionDelay);
   if (attempt_ >= attemptLimit_) state_ = State::GaveUp;
 
+  FailAwaitedAcks();
   if (wasConnected) {
     Raise(ConnectionEvent::Disconnect, info);
   } else {
@@ -147,6 +147,12 @@ void Socket::LoseLink(const std::string& cause) {
     if (wasReconnecting) Raise(ConnectionEvent::ReconnectError, info);
   }
   if (state_ == State::GaveUp) Raise(ConnectionEvent::ReconnectFailed, info);
+}
+
+// Every request still waiting hears, in the order sent, that its reply will not come. The list is
+// emptied first: a handler may emit again, and is refused, as the link is gone.
+void Socket::FailAwaitedAcks() {
+  for (auto& [id, awaited] : std::exchange(awaitedAcks_, {})) util::Invoke(awaited.onLost);
 }
 
 void Socket::WaitToRetry(double delay) {

@@ -19,9 +19,11 @@ std::string Refusal(const Packet& packet) {
 
 }  // namespace
 
-bool Socket::Emit(std::string_view event, std::string_view json, Handler onAck) {
+bool Socket::Emit(std::string_view event, std::string_view json, Handler onAck,
+                  util::Action onLost) {
   if (!IsConnected()) {
     util::LogWarning("{} was not sent: the socket is not connected", event);
+    if (onAck) util::Invoke(onLost);
     return false;
   }
   Packet packet{.type = Type::Event,
@@ -30,7 +32,7 @@ bool Socket::Emit(std::string_view event, std::string_view json, Handler onAck) 
                 .data = fmt::format("[{}]", json)};
   if (onAck) {
     packet.ackId = nextAckId_++;
-    awaitedAcks_[*packet.ackId] = std::move(onAck);
+    awaitedAcks_[*packet.ackId] = {std::move(onAck), std::move(onLost)};
   }
   Send(packet);
   return true;
@@ -68,9 +70,18 @@ bool Socket::Receive(const std::string& text) {
     }
   } catch (const util::DecodeError& error) {
     util::LogError("Dropped a packet from the server: {}", error.what());
+    if (const std::optional<Packet> header = DecodeAckHeader(text)) LoseAck(*header);
     return true;  // It may have cost as much of the frame as a message.
   }
   return Handle(packet);
+}
+
+// A reply that cannot be read must not leave its request waiting.
+void Socket::LoseAck(const Packet& header) {
+  if (!IsConnected() || header.nameSpace != server_->nameSpace) return;
+  if (const auto awaited = awaitedAcks_.extract(*header.ackId)) {
+    util::Invoke(awaited.mapped().onLost);
+  }
 }
 
 bool Socket::Handle(const Packet& packet) {
@@ -109,7 +120,7 @@ void Socket::DeliverEvent(const Packet& packet) {
 }
 
 void Socket::DeliverAck(const Packet& packet) {
-  if (const auto awaited = awaitedAcks_.extract(*packet.ackId)) awaited.mapped()(packet.data);
+  if (const auto awaited = awaitedAcks_.extract(*packet.ackId)) awaited.mapped().onAck(packet.data);
 }
 
 void Socket::Send(const Packet& packet) { link_->Send(EncodePacket(packet)); }

@@ -5,10 +5,11 @@
 
 namespace com::quarnel::multiplayer::requests {
 
-void Request::Send(engine::Socket& socket, engine::Socket::Handler callback) const {
+void Request::Send(engine::Socket& socket, engine::Socket::Handler callback,
+                   util::Action onLost) const {
   const std::string json = util::ToJson(*this);
   LogSending(json);
-  socket.Emit(requestName, json, std::move(callback));
+  socket.Emit(requestName, json, std::move(callback), std::move(onLost));
 }
 
 engine::Socket* ActiveSocket() {

@@ -1,5 +1,6 @@
 // A request to the lobby server: one Socket.IO event with the record's JSON, answered by one
-// acknowledgement. There is no time limit and no retry. Each kind of request names its event in
+// acknowledgement. There is no time limit and no retry: a request on a live link waits for its
+// reply, and one whose link is lost hears so. Each kind of request names its event in
 // `kEvent` and its reply's record in `Result`, and can be read back from its JSON by a server.
 //
 //   UpdateUserInfoRequest request;
@@ -22,8 +23,10 @@ class Request : public IRequest {
  public:
   const std::string& GetRequestName() const { return requestName; }
 
-  // `callback` receives the acknowledgement as text.
-  void Send(engine::Socket& socket, engine::Socket::Handler callback) const;
+  // `callback` receives the acknowledgement as text; `onLost` runs instead when it cannot come,
+  // because the socket is not connected or loses its connection first.
+  void Send(engine::Socket& socket, engine::Socket::Handler callback,
+            util::Action onLost = {}) const;
 
   virtual void Fields(util::Archive&) {}
 
@@ -41,16 +44,20 @@ engine::Socket* ActiveSocket();
 // That socket exists and is connected.
 bool IsConnected();
 
-// Sends on the active socket and reads the reply. Without a socket it fails at once; over one that
-// is not connected the request is lost, like one that was under way when the connection broke.
+// Sends on the active socket and reads the reply, so that exactly one callback runs. Without a
+// socket it fails at once; over one that is not connected it fails at once too, and so it does
+// when the connection is lost before the reply comes (`LostReply`).
 template <class T>
 void SendRequest(const T& request, std::function<void(const typename T::Result&)> onSuccess,
                  Failure onFailure) {
   engine::Socket* socket = ActiveSocket();
   if (!socket) return util::Invoke(onFailure, ResponseError{ResponseError::kNoSocket});
-  request.Send(*socket, [onSuccess, onFailure](const std::string& payload) {
-    HandleReply(payload, onSuccess, onFailure);
-  });
+  request.Send(
+      *socket,
+      [onSuccess, onFailure](const std::string& payload) {
+        HandleReply(payload, onSuccess, onFailure);
+      },
+      [onFailure] { util::Invoke(onFailure, LostReply()); });
 }
 
 }  // namespace com::quarnel::multiplayer::requests

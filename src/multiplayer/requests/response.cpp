@@ -19,6 +19,8 @@ std::string_view StripBrackets(std::string_view text) {
   return text;
 }
 
+void LogIncompleteReply() { util::LogError("The server's reply lacks what the request needs"); }
+
 bool ReadPayload(std::string_view payload, util::Archive::Root record) {
   try {
     util::DecodeJson(record, StripBrackets(payload), util::Dialect::Wire);

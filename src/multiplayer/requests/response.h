@@ -32,6 +32,13 @@ struct ResponseError {
 
 using Failure = std::function<void(const ResponseError&)>;
 
+// The client's failure for a reply that never comes, as the connection was lost first, or that
+// comes in a form that it cannot use. Either way the socket is, or may as well be, not connected:
+// the request's fate is unknown, and what follows a lost link (a new sign-in, the room's snapshot)
+// is the way to learn it. The message is left empty, as the lobby shows a failure's message to
+// the user as it stands; the cause is in the log.
+inline ResponseError LostReply() { return ResponseError{ResponseError::kNotConnected}; }
+
 // The result of a request that only succeeds or fails.
 struct ResponseResult {
   void Fields(util::Archive&) {}
@@ -71,16 +78,22 @@ std::optional<T> ReadPayload(std::string_view payload) {
   return record;
 }
 
-// Hands a reply to one of two callbacks, which may be empty. An unreadable one reaches neither.
+// Logs that a successful reply lacks what its sender needs.
+void LogIncompleteReply();
+
+// Hands a reply to exactly one of two callbacks, which may be empty. One that cannot be read, or
+// lacks what its sender needs, is a failure (`LostReply`).
 template <class T>
 void HandleReply(std::string_view payload, const std::function<void(const T&)>& onSuccess,
                  const Failure& onFailure) {
   const std::optional<Response<T>> reply = ReadPayload<Response<T>>(payload);
-  if (!reply) return;
-  if (reply->hasError) {
+  if (!reply) {
+    util::Invoke(onFailure, LostReply());
+  } else if (reply->hasError) {
     util::Invoke(onFailure, reply->error.value_or(ResponseError{}));
   } else if (!reply->IsComplete()) {
-    util::Invoke(onFailure, ResponseError{.message = "The server's reply is incomplete"});
+    LogIncompleteReply();
+    util::Invoke(onFailure, LostReply());
   } else {
     util::Invoke(onSuccess, reply->result.value_or(T{}));
   }

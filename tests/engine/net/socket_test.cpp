@@ -44,6 +44,10 @@ class SocketTest : public testing::Test, public util::Lifetime {
     return [this, label](const std::string& arguments) { heard.push_back(label + arguments); };
   }
 
+  util::Action Lost(std::string label) {
+    return [this, label] { heard.push_back("lost " + label); };
+  }
+
   driver::MemoryWebSockets network;
   driver::ScriptedServer server{network, 80};
   SocketManager sockets{&network, {.reconnectionAttempts = 2}};
@@ -85,15 +89,17 @@ TEST_F(SocketTest, DropsWhatIsMalformedRepeatedOrForAnotherNamespace) {
   Connect();
   const LogCapture log;
   socket.On("news", *this, Note());
-  socket.Emit("ask", "{}", Note());
+  socket.Emit("ask", "{}", Note(), Lost("ask"));
+  socket.Emit("garbled", "{}", Note(), Lost("garbled"));
   for (const char* text : {R"(42/lobby,["news",{"secret")", "nonsense", R"(42/other,["news",1])",
-                           "41/other,", "40/lobby,", "0{}", "43/lobby,99[2]"}) {
+                           "41/other,", "40/lobby,", "0{}", "43/lobby,99[2]", "43/other,1[",
+                           R"(43/lobby,1[{"secret")", "43/lobby,1[5]"}) {
     server.SendRaw(text);
   }
-  server.Reply("3");
-  server.Reply("4");
-  EXPECT_THAT(Run(1), ElementsAre("[3]"));
-  EXPECT_EQ(log.errors.size(), 2u);
+  server.Reply(server.requests()[0], "3");
+  server.Reply(server.requests()[0], "4");
+  EXPECT_THAT(Run(1), ElementsAre("lost garbled", "[3]"));
+  EXPECT_EQ(log.errors.size(), 4u);
   EXPECT_FALSE(log.Mentions("secret"));
 }
 
@@ -143,18 +149,22 @@ TEST_F(SocketTest, AnUnansweredAttemptTimesOut) {
   EXPECT_THAT(Run(1), ElementsAre("timeout", "error"));
 }
 
+// Each acknowledgement that cannot come is answered once by its loss, in the order sent.
 TEST_F(SocketTest, NothingIsCarriedOverALostConnection) {
   Connect();
-  socket.Emit("before", "{}", Note());
-  const auto unanswered = server.requests().back();
+  socket.Emit("first", "{}", Note(), Lost("first"));
+  socket.Emit("second", "{}", Note(), Lost("second"));
+  socket.Emit("unasked", "{}", {}, Lost("unasked"));
+  const auto unanswered = server.requests()[0];
   network.CutLinks();
-  EXPECT_THAT(Run(1), ElementsAre("disconnect"));
-  EXPECT_FALSE(socket.Emit("meanwhile", "{}", Note()));
+  EXPECT_THAT(Run(1), ElementsAre("lost first", "lost second", "disconnect"));
+  EXPECT_FALSE(socket.Emit("meanwhile", "{}", Note(), Lost("meanwhile")));
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("lost meanwhile"));
 
   EXPECT_THAT(Run(2), ElementsAre("attempt 1", "reconnecting 1", "connect 1", "reconnect 1"));
   server.Reply(unanswered, "{}");
   EXPECT_THAT(Run(1), IsEmpty());
-  EXPECT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests().size(), 3u);
 }
 
 TEST_F(SocketTest, TheSwitchHoldsBackAutomaticAttemptsButNotRequestedOnes) {

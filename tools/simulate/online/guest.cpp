@@ -6,10 +6,12 @@
 namespace simulate {
 namespace {
 
-// A request may meet a link that is down, or a table that has ended while the app was paused.
+// A request may meet a link that is down, or lose its reply with the link (the client's code 2), or
+// meet a table that has ended while the app was paused.
 bool IsProblem(util::LogLevel level, std::string_view line) {
+  constexpr std::string_view kLostReply = "ErrorCode: 2\n Message: ";
   return level != util::LogLevel::Information && !line.ends_with("the socket is not connected") &&
-         !line.ends_with("You do not sit at that table");
+         !line.ends_with(kLostReply) && !line.ends_with("You do not sit at that table");
 }
 
 }  // namespace

@@ -101,7 +101,12 @@ void Controller::ReconnectToRoom() {
                       Guard([this](const auto& error) { OnReconnectRefused(error); }));
 }
 
+// Only a refusal ends the table. A reply lost with the link says nothing of the seat, and the
+// link's return asks again; one that could not be used is asked for again once updates stall.
 void Controller::OnReconnectRefused(const ResponseError& error) {
+  if (error.code == ResponseError::kNotConnected) {
+    return util::LogInfo("The room's snapshot did not come; it will be asked for again");
+  }
   if (error.code == ResponseError::kNoRoom) {
     PlayerProfile::Instance().SetIsKickedOutOfRoom(
         std::exchange(mpClient->IsKickedOutOfRoom, false));

@@ -228,10 +228,14 @@ void Controller::SwitchTable() {
   if (!socket) return;
   requests::LeaveGameAndRoomRequest request;
   Address(request);
-  request.Send(*socket, Guard([this, roomId = request.roomId](const std::string&) {
+  // The reply, whatever it holds, only says that the server is done with the room; one lost with
+  // the link must not hold the user at this table.
+  const util::Action moveOn = Guard([this, roomId = request.roomId] {
     GameSession::Instance().SetPreviousRoom(roomId);
     sceneLoader->LoadOnlineGame();
-  }));
+  });
+  const auto onReply = [moveOn](const std::string&) { moveOn(); };
+  request.Send(*socket, onReply, moveOn);
 }
 
 // The server's clock ran on, so the user has that much less time.

@@ -118,7 +118,9 @@ void Controller::UnlockTrump(util::Action onUnlocked, bool logsRefusal) {
     onUnlocked();
   };
   const auto onRefused = [this, logsRefusal](const ResponseError& error) {
-    unlockAskedAt_ = TableValues::NONE;
+    // A reply lost on the way leaves the reveal's fate to the snapshot that the reconnection
+    // brings, which must know that it was asked for in this turn.
+    if (error.code != ResponseError::kNotConnected) unlockAskedAt_ = TableValues::NONE;
     if (logsRefusal) util::LogInfo("unable to unlock trump {}", error.ToString());
   };
   mpClient->UnlockTrumpRquest(Guard(onAccepted), Guard(onRefused));

@@ -296,6 +296,23 @@ TEST_F(OnlineTest, ARevealWhoseAcknowledgementWasLostStillObligesToPlayATrump) {
   simulate::CheckChoices(guest);
 }
 
+TEST_F(OnlineTest, AReconnectionWhoseReplyIsLostWithTheLinkIsAskedForAgain) {
+  SitAtPublicTable();
+  ASSERT_TRUE(PlayUntilTurn());
+  guest.line.Cut();
+  harness.DropNext(Kind::Reply, kReconnect);
+  guest.line.Restore();
+  ASSERT_TRUE(app.RunUntil([&] { return CountOf(kReconnect) == 1; }, 10));
+  guest.line.Cut();
+  guest.line.Restore();
+  ASSERT_TRUE(app.RunUntil([&] { return CountOf(kReconnect) == 2; }, 10));
+  ASSERT_TRUE(PlayUntilTurn());
+  EXPECT_EQ(app.runtime().sceneName(), "online");
+  EXPECT_FALSE(guest.client().isReconnecting);
+  simulate::CheckTable(table(), ServersRoom());
+  EXPECT_EQ(Chips(), ServersChips());
+}
+
 TEST_F(OnlineTest, RejoinsAPrivateTableBetweenItsGames) {
   settings.roundLength = 1;
   guest.CreateTable(1);
