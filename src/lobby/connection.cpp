@@ -138,7 +138,10 @@ void LobbyController::ResumeSession(bool isSigningIn) {
 void LobbyController::ReconnectWithoutRoom(util::Action onReply) {
   requests::ReconnectWithRoomRequest request;
   request.sender = PlayerProfile::Instance().UserId();
-  request.Send(*requests::ActiveSocket(), Guard([onReply](const std::string&) { onReply(); }));
+  // Whatever the reply holds, and also when it is lost with the link: the lobby waits on it.
+  const util::Action answered = Guard(std::move(onReply));
+  request.Send(
+      *requests::ActiveSocket(), [answered](const std::string&) { answered(); }, answered);
 }
 
 void LobbyController::OnClickBackOnReconnecting() {
@@ -156,19 +159,22 @@ void LobbyController::GetServerConfig(util::Action onComplete) {
   if (awaitingSettings_.size() > 1) return;
   requests::GetServerConfigRequest().Send(
       *requests::ActiveSocket(),
-      Guard([this](const std::string& reply) { OnServerConfigReply(reply); }));
+      Guard([this](const std::string& reply) { OnServerConfigReply(reply); }),
+      Guard([this] { OnServerConfigFailure(requests::LostReply()); }));
 }
 
 void LobbyController::OnServerConfigReply(const std::string& reply) {
   util::LogDebug("{}", requests::StripBrackets(reply));
   requests::HandleReply<requests::GetServerConfigRequest::Result>(
       reply, [this](const auto& result) { OnServerConfig(*result.serverConfig); },
-      [this](const ResponseError& error) {
-        util::LogError("{} : {}", error.message, error.code);
-        awaitingSettings_.clear();
-        reconnectingPanel->SetActive(false);
-        ReleaseHeldSignIn();
-      });
+      [this](const ResponseError& error) { OnServerConfigFailure(error); });
+}
+
+void LobbyController::OnServerConfigFailure(const ResponseError& error) {
+  util::LogError("{} : {}", error.message, error.code);
+  awaitingSettings_.clear();
+  reconnectingPanel->SetActive(false);
+  ReleaseHeldSignIn();
 }
 
 void LobbyController::OnServerConfig(const ServerConfig& settings) {

@@ -200,6 +200,7 @@ class LobbyController : public engine::Component {
   void OnRecievePushMessage(const std::string& message);
   void GetServerConfig(util::Action onComplete);
   void OnServerConfigReply(const std::string& reply);
+  void OnServerConfigFailure(const ResponseError& error);
   void OnServerConfig(const ServerConfig& settings);
   bool IsNewRoute(const std::string& backup) const;
   void CloseFeaturesAsServerSays();

@@ -160,6 +160,28 @@ TEST_F(AccountTest, ALostReportIsRepeatedOnceByAReconnectionOrByTheNextRun) {
   EXPECT_EQ(Pending(), 0);
 }
 
+// The chips that a sign-in carried are back in the store, to go with the next one.
+TEST_F(AccountTest, ASignInWhoseLinkDropsGivesItsChipsBack) {
+  OfflineDataController::Instance().SetPendingChips(3'000);
+  OfflineDataController::Instance().SetPendingAdViewCount(1);
+  harness.DropNext(Kind::Request, kGuestSignIn);
+  Tap({"online", "signIn/guest"});
+  app->RunFor(2);
+  ASSERT_EQ(Count(kGuestSignIn), 1);
+  EXPECT_EQ(Pending(), 0);  // On its way.
+  line->Cut();
+  Settle();
+  EXPECT_FALSE(lobby::IsSignedIn());
+  EXPECT_EQ(Pending(), 3'000);
+  EXPECT_EQ(OfflineDataController::Instance().PendingAdViewCount(), 1);
+  EXPECT_FALSE(app->IsShown("waiting"));
+
+  line->Restore();
+  Launch();
+  Settle();
+  EXPECT_EQ(Pending(), 3'000);
+}
+
 TEST_F(AccountTest, ASignInDoesNotRepeatAReportThatIsOnItsWay) {
   SignInAs("guest");
   harness.OnNext(Kind::Reply, kChipReport, [](auto& reply) { reply.delay = 4; });

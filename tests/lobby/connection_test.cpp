@@ -253,6 +253,20 @@ TEST_F(ConnectionTest, AKickOutHoldsTheBackKeyUntilTheServerAnswers) {
   EXPECT_TRUE(app->runtime().HasQuit());
 }
 
+TEST_F(ConnectionTest, AKickOutWhoseReplyIsLostWithTheLinkStillEnds) {
+  SignInAs("guest");
+  harness.DropNext(Kind::Request, "reconnectWithRoomRequest");
+  profile().SetIsKickedOutOfRoom(true);
+  Visit("lobby");
+  EXPECT_TRUE(app->IsShown("waiting"));
+  line->Cut();
+  Settle();
+  EXPECT_FALSE(app->IsShown("waiting"));
+  Tap({"kickOut/close"});
+  app->Press(engine::Key::Back);
+  EXPECT_TRUE(app->runtime().HasQuit());
+}
+
 TEST_F(ConnectionTest, APushedMessageIsAToast) {
   SignInAs("guest");
   harness.server().Announce("Back in five minutes");
