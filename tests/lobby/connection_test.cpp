@@ -106,7 +106,8 @@ TEST_F(ConnectionTest, ASettingsReplyThatNeverComesStillLetsTheGuestSignIn) {
     app->RunFor(2);
     ASSERT_FALSE(lobby::IsSignedIn());
     Tap({"online", "signIn/guest"});
-    EXPECT_TRUE(app->IsShown("waiting"));
+    // An unreadable reply is a failed one, which holds nothing back.
+    EXPECT_EQ(app->IsShown("waiting"), !isUnreadable);
     app->RunFor(6);
     EXPECT_TRUE(lobby::IsSignedIn());
     EXPECT_TRUE(app->CanTap("tablePicker/search"));
