@@ -105,12 +105,8 @@ std::string Preferences::Encode() const {
 }
 
 void Preferences::SetDamagedFileAside(std::string_view cause) {
-  std::string name = fmt::format("{}.damaged", kFileName);
-  for (int copy = 2; folder_.Exists(name); ++copy) {
-    name = fmt::format("{}.damaged{}", kFileName, copy);
-  }
   try {
-    folder_.Rename(kFileName, name);
+    const std::string name = SetAside(folder_, kFileName);
     LogWarning("Damaged preferences were set aside as {}: {}", name, cause);
   } catch (const IoError& error) {
     isFileInTheWay_ = true;
