@@ -107,7 +107,7 @@ std::string Preferences::Encode() const {
 void Preferences::SetDamagedFileAside(std::string_view cause) {
   try {
     const std::string name = SetAside(folder_, kFileName);
-    LogWarning("Damaged preferences were set aside as {}: {}", name, cause);
+    LogWarning("Damaged preferences were set aside as {}: {}", name, FromOutside(cause));
   } catch (const IoError& error) {
     isFileInTheWay_ = true;
     LogError("Damaged preferences cannot be set aside, so none are saved: {}", error.what());

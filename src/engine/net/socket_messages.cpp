@@ -67,7 +67,7 @@ bool Socket::Receive(const std::string& text) {
       OnHandshake(util::FromJson<Handshake>(packet.data));
     }
   } catch (const util::DecodeError& error) {
-    util::LogError("Dropped a packet from the server: {}", error.what());
+    util::LogError("Dropped a packet from the server: {}", util::FromOutside(error.what()));
     return true;  // It may have cost as much of the frame as a message.
   }
   return Handle(packet);

@@ -163,7 +163,8 @@ void Device::OpenUrl(const std::string& url) {
   if (!IsSafeToOpen(url)) {
     util::LogWarning("Only web and mail links are opened");
   } else if (const int error = Launch("xdg-open", url)) {
-    util::LogWarning("Cannot open {} with xdg-open: {}", url, std::strerror(error));
+    util::LogWarning("Cannot open {} with xdg-open: {}", util::FromOutside(url),
+                     std::strerror(error));
   }
 }
 

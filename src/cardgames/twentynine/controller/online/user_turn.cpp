@@ -119,7 +119,8 @@ void Controller::UnlockTrump(util::Action onUnlocked, bool logsRefusal) {
   };
   const auto onRefused = [this, logsRefusal](const ResponseError& error) {
     unlockAskedAt_ = TableValues::NONE;
-    if (logsRefusal) util::LogInfo("unable to unlock trump {}", error.ToString());
+    if (logsRefusal)
+      util::LogInfo("unable to unlock trump {}", util::FromOutside(error.ToString()));
   };
   mpClient->UnlockTrumpRquest(Guard(onAccepted), Guard(onRefused));
 }
