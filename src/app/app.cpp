@@ -12,6 +12,7 @@
 #include "platform/standin/desktop_android.h"
 #include "platform/standin/desktop_facebook.h"
 #include "platform/standin/test_ads.h"
+#include "util/text.h"
 
 namespace app {
 namespace {
@@ -44,9 +45,11 @@ class OutsidePorts {
   platform::DesktopAndroid android_{platform::sdl::CopyToClipboard};
 };
 
-// Never raises: a terminal that has gone away is no reason to end a game.
+// Never raises: a terminal that has gone away is no reason to end a game. The log's lines come
+// escaped already, and an error may quote a file.
 void PrintLine(std::string_view label, std::string_view line) {
-  std::fputs(fmt::format("zandoril: {}{}\n", label, line).c_str(), stderr);
+  const std::string shown = util::EscapeControlCharacters(line);
+  std::fputs(fmt::format("zandoril: {}{}\n", label, shown).c_str(), stderr);
 }
 
 void LogToTerminal(util::LogLevel level, std::string_view line) {
@@ -97,7 +100,7 @@ int Main(int argc, char** argv, const std::function<void(engine::Runtime&)>& sta
   if (const std::optional<Options> options = ParseCommandLine(argc, argv)) Run(*options, start);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-  PrintLine("", error.what());
+  PrintLine("", util::FromOutside(error.what()).Shown());
   return EXIT_FAILURE;
 }
 

@@ -55,7 +55,7 @@ void ReportAdChips(util::LogLevel failureLevel) {
   requests::SendRequest(
       request, [claim](const auto&) { OfflineDataController::Instance().Settle(*claim); },
       [failureLevel](const requests::ResponseError& error) {
-        util::Log::Current().Write(failureLevel, error.ToString());
+        util::Log::Current().Write(failureLevel, util::FromOutside(error.ToString()).Shown());
       });
 }
 

@@ -88,7 +88,7 @@ void LobbyController::OnConnect() {
 }
 
 void LobbyController::OnConnectionError(const std::string& cause) {
-  util::LogError("OnConnectionError: {}", cause);
+  util::LogError("OnConnectionError: {}", util::FromOutside(cause));
   const std::string main = Settings().MainServerURL();
   const std::string backup = Settings().BackupServerURL();
   if (ActiveAddress() == main && main != backup) {
@@ -105,7 +105,7 @@ void LobbyController::OnConnectionError(const std::string& cause) {
 }
 
 void LobbyController::OnReconnectError(const std::string& cause) {
-  util::LogInfo("OnReconnectError: {}", cause);
+  util::LogInfo("OnReconnectError: {}", util::FromOutside(cause));
 }
 
 // It always follows `OnConnect`.
@@ -164,14 +164,14 @@ void LobbyController::GetServerConfig(util::Action onComplete) {
 }
 
 void LobbyController::OnServerConfigReply(const std::string& reply) {
-  util::LogDebug("{}", requests::StripBrackets(reply));
+  util::LogDebug("{}", util::FromOutside(requests::StripBrackets(reply)));
   requests::HandleReply<requests::GetServerConfigRequest::Result>(
       reply, [this](const auto& result) { OnServerConfig(*result.serverConfig); },
       [this](const ResponseError& error) { OnServerConfigFailure(error); });
 }
 
 void LobbyController::OnServerConfigFailure(const ResponseError& error) {
-  util::LogError("{} : {}", error.message, error.code);
+  util::LogError("{} : {}", util::FromOutside(error.message), error.code);
   awaitingSettings_.clear();
   reconnectingPanel->SetActive(false);
   ReleaseHeldSignIn();

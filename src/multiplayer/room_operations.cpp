@@ -19,7 +19,7 @@ constexpr std::size_t kValuesPerRecord = 5;
 
 requests::Failure LoggingError(requests::Failure next) {
   return [next](const ResponseError& error) {
-    util::LogInfo("{}", error.ToString());
+    util::LogInfo("{}", util::FromOutside(error.ToString()));
     util::Invoke(next, error);
   };
 }
@@ -146,7 +146,7 @@ void MultiPlayerClient::SetTrumpRequest(int seat, int suit, Success onSuccess, F
     next();
   };
   const auto refused = [onFailure](const ResponseError& error) {
-    util::LogDebug("SetTrumpRequest completed with error: {}", error.ToString());
+    util::LogDebug("SetTrumpRequest completed with error: {}", util::FromOutside(error.ToString()));
     util::Invoke(onFailure, error);
   };
   util::LogDebug("Sending SetTrumpRequest: -suit {}", suit);

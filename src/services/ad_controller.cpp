@@ -114,14 +114,14 @@ void AdController::Subscribe(Slot& slot) {
 
 void AdController::OnFailedToLoad(Slot& slot, const std::string& message) {
   slot.isLoading = false;
-  util::LogInfo("An ad failed to load: {}", message);
+  util::LogInfo("An ad failed to load: {}", util::FromOutside(message));
   Slot& other =
       SlotOf(slot.network == Network::Google ? Network::Audience : Network::Google, slot.kind);
   if (IsPrimary(slot.network) && !other.IsLoaded() && !other.isLoading) CreateAndLoad(other);
 }
 
 void AdController::OnFailedToShow(Slot& slot, const std::string& message) {
-  util::LogInfo("An ad failed to show: {}", message);
+  util::LogInfo("An ad failed to show: {}", util::FromOutside(message));
   // The game waits for an interstitial to close, and would wait for ever.
   if (slot.kind == AdKind::Interstitial) OnClosed(slot);
 }

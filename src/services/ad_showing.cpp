@@ -97,7 +97,7 @@ void AdController::CreateBanner() {
   gadBannerView_ = google->CreateAd(AdKind::Banner, runtime().configuration().ads.googleBannerId);
   gadBannerView_->onLoaded.Add(*this, [] { util::LogInfo("The banner is loaded"); });
   gadBannerView_->onFailedToLoad.Add(*this, [](const std::string& message) {
-    util::LogInfo("The banner failed to load: {}", message);
+    util::LogInfo("The banner failed to load: {}", util::FromOutside(message));
   });
 }
 

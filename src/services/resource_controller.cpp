@@ -81,9 +81,9 @@ void ResourceController::GetFacbookProfileImage(const std::string& userId, bool 
         [=, this](const Sprite& sprite, const std::string& error) {
           if (!sprite && hasAccessToken) {
             util::LogInfo("there is an error");
-            util::LogInfo("{}", error);
+            util::LogInfo("{}", util::FromOutside(error));
           } else if (!sprite) {
-            util::LogError("{}", error);
+            util::LogError("{}", util::FromOutside(error));
           }
           util::Invoke(onLoad, userId, sprite ? sprite : GetAvatarSprite(0));
         });
@@ -93,7 +93,7 @@ void ResourceController::GetUserFacebookProfileImage(OnLoadSprite onLoad) {
   if (facebookProfileSprite) return util::Invoke(onLoad, "", facebookProfileSprite);
   const int logoutsSoFar = logoutCount_;
   Fetch("me/picture?type=large", {}, [=, this](const Sprite& sprite, const std::string& error) {
-    if (!sprite) util::LogError("Error getting user fb profile {}", error);
+    if (!sprite) util::LogError("Error getting user fb profile {}", util::FromOutside(error));
     if (sprite && logoutCount_ == logoutsSoFar) facebookProfileSprite = sprite;
     util::Invoke(onLoad, "", sprite ? sprite : GetAvatarSprite(0));
   });

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -16,8 +17,8 @@ namespace {
 constexpr mode_t kOwnerOnly = 0600;
 constexpr std::size_t kLargestFile = 64 << 20;
 
-[[noreturn]] void Fail(std::string_view action, const std::string& path) {
-  throw IoError(fmt::format("cannot {} {}: {}", action, path, std::strerror(errno)));
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
+  throw IoError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
 }
 
 std::string Plain(const std::string& name) {
@@ -62,12 +63,24 @@ void SyncFolder(const std::string& path) {
   if (folder.IsOpen()) ::fsync(folder.number());
 }
 
+// A FIFO or a device may never end, and opening a FIFO would wait for a writer, so only a regular
+// file is read. Opened without waiting, it is tested before the first read.
+void RequireRegularFile(const Descriptor& file, const std::string& path) {
+  struct stat status {};
+  if (::fstat(file.number(), &status) != 0) Fail("read", path);
+  if (S_ISDIR(status.st_mode)) Fail("read", path, EISDIR);
+  if (!S_ISREG(status.st_mode)) {
+    throw IoError(fmt::format("cannot read {}: not a regular file", path));
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  const Descriptor file(path, O_RDONLY);
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
   if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
   if (!file.IsOpen()) Fail("read", path);
+  RequireRegularFile(file, path);
 
   std::string content;
   std::array<char, 16384> block;
@@ -128,6 +141,13 @@ void DiskFolder::Rename(const std::string& name, const std::string& newName) {
 }
 
 std::string DiskFolder::PathOf(const std::string& name) const { return path_ + '/' + Plain(name); }
+
+std::string SetAside(DataFolder& folder, const std::string& name) {
+  std::string aside = fmt::format("{}.damaged", name);
+  for (int copy = 2; folder.Exists(aside); ++copy) aside = fmt::format("{}.damaged{}", name, copy);
+  folder.Rename(name, aside);
+  return aside;
+}
 
 std::optional<std::string> MemoryFolder::Read(const std::string& name) const {
   if (!Exists(name)) return std::nullopt;

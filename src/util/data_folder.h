@@ -33,7 +33,7 @@ class DataFolder {
  public:
   virtual ~DataFolder() = default;
 
-  // None when there is no such file.
+  // None when there is no such file. Anything but a regular file cannot be read.
   virtual std::optional<std::string> Read(const std::string& name) const = 0;
   // All or nothing: after a failure or a kill the old content is whole.
   virtual void Write(const std::string& name, std::string_view content) = 0;
@@ -79,7 +79,12 @@ class MemoryFolder final : public DataFolder {
   std::map<std::string, std::string> files_;
 };
 
-// The whole file at `path`; none when there is no such file. Other failures raise `IoError`.
+// Moves a file that cannot be used out of the way of a new one, and keeps it for a person to look
+// at: to "NAME.damaged", or "NAME.damaged2" and on when that is taken. Gives the name it now has.
+std::string SetAside(DataFolder& folder, const std::string& name);
+
+// The whole file at `path`; none when there is no such file. Other failures raise `IoError`, and
+// so does anything but a regular file (a folder, a FIFO, a device), at once.
 std::optional<std::string> ReadFile(const std::string& path);
 
 }  // namespace com::quarnel::util

@@ -1,11 +1,13 @@
 // The debug log: plain lines at three levels. It prints nothing by itself; whoever wants the lines
-// (the terminal, the on-screen console, a test) adds a hook.
+// (the terminal, the on-screen console, a test) adds a hook. Every line reaches the hooks with its
+// control characters escaped, so that it stays one line and never drives a terminal.
 #pragma once
 
 #include <fmt/core.h>
 
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "util/namespace.h"
@@ -40,6 +42,21 @@ class Log {
   HookId lastId_ = 0;
 };
 
+// Text that came from outside (a server's reply or error, a name, a file's content, an error that
+// quotes one), as a log line shows it: escaped, and cut to what a person reads.
+//   util::LogError("The server says: {}", util::FromOutside(error.message));
+class FromOutside {
+ public:
+  static constexpr std::size_t kMostBytes = 300;
+
+  explicit FromOutside(std::string_view text) : text_(text) {}
+
+  std::string Shown() const;
+
+ private:
+  std::string_view text_;  // Formatted in the same statement.
+};
+
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
   Log::Current().WriteFormatted(LogLevel::Information, format, fmt::make_format_args(args...));
@@ -62,3 +79,11 @@ void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 }  // namespace com::quarnel::util
+
+template <>
+struct fmt::formatter<com::quarnel::util::FromOutside> {
+  constexpr auto parse(format_parse_context& context) { return context.begin(); }
+  auto format(const com::quarnel::util::FromOutside& text, format_context& context) const {
+    return fmt::format_to(context.out(), "{}", text.Shown());
+  }
+};

@@ -105,13 +105,9 @@ std::string Preferences::Encode() const {
 }
 
 void Preferences::SetDamagedFileAside(std::string_view cause) {
-  std::string name = fmt::format("{}.damaged", kFileName);
-  for (int copy = 2; folder_.Exists(name); ++copy) {
-    name = fmt::format("{}.damaged{}", kFileName, copy);
-  }
   try {
-    folder_.Rename(kFileName, name);
-    LogWarning("Damaged preferences were set aside as {}: {}", name, cause);
+    const std::string name = SetAside(folder_, kFileName);
+    LogWarning("Damaged preferences were set aside as {}: {}", name, FromOutside(cause));
   } catch (const IoError& error) {
     isFileInTheWay_ = true;
     LogError("Damaged preferences cannot be set aside, so none are saved: {}", error.what());

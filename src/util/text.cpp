@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <array>
 
 namespace com::quarnel::util {
@@ -16,6 +17,29 @@ bool IsUnreserved(char byte) {
   return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
          (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' || byte == '~';
 }
+
+bool IsControl(char32_t codePoint) {
+  const utf8proc_category_t category = utf8proc_category(static_cast<int>(codePoint));
+  return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
+         category == UTF8PROC_CATEGORY_ZP;
+}
+
+std::string EscapeOf(char32_t codePoint) {
+  constexpr char32_t kLastByte = 0xFF;
+  switch (codePoint) {
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    case '\t':
+      return "\\t";
+    default:
+      return codePoint <= kLastByte ? fmt::format("\\x{:02x}", static_cast<int>(codePoint))
+                                    : fmt::format("\\u{:04x}", static_cast<int>(codePoint));
+  }
+}
+
+bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -71,6 +95,24 @@ bool IsWordCharacter(char32_t codePoint) {
 
 bool IsBlank(char32_t codePoint) {
   return utf8proc_category(static_cast<int>(codePoint)) == UTF8PROC_CATEGORY_ZS;
+}
+
+std::string EscapeControlCharacters(std::string_view text) {
+  const bool isPlain =
+      std::ranges::all_of(text, [](unsigned char byte) { return byte >= ' ' && byte < 0x7F; });
+  if (isPlain) return std::string(text);
+  std::string escaped;
+  for (const char32_t codePoint : DecodeUtf8(text)) {
+    escaped += IsControl(codePoint) ? EscapeOf(codePoint) : EncodeUtf8({&codePoint, 1});
+  }
+  return escaped;
+}
+
+std::string Shorten(std::string_view text, std::size_t mostBytes) {
+  if (text.size() <= mostBytes) return std::string(text);
+  std::size_t cut = mostBytes;
+  while (cut > 0 && IsContinuationByte(text[cut])) --cut;
+  return fmt::format("{}... ({} more bytes)", text.substr(0, cut), text.size() - cut);
 }
 
 std::string PercentEncode(std::string_view text) {

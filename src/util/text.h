@@ -23,6 +23,14 @@ bool IsWordCharacter(char32_t codePoint);
 // A space of any width.
 bool IsBlank(char32_t codePoint);
 
+// Control characters (and the line and paragraph separators) as escapes such as "\n" and "\x1b",
+// so that the text stays on one line and cannot drive a terminal. Bytes that are not UTF-8 become
+// U+FFFD. Text without them comes back as it was, so escaping twice changes nothing.
+std::string EscapeControlCharacters(std::string_view text);
+
+// At most `mostBytes` of `text`, cut between two code points, with a note of how much is left out.
+std::string Shorten(std::string_view text, std::size_t mostBytes);
+
 // `text` as one segment of a URL's path, or one value of its query.
 std::string PercentEncode(std::string_view text);
 

@@ -2,10 +2,13 @@
 #include "lobby/leaderboard_cache.h"
 #include "lobby/lobby_fixture.h"
 #include "multiplayer/game_session.h"
+#include "support/log_capture.h"
 
 namespace {
 
 using engine::Reachability;
+using testing::EndsWith;
+using testing::StartsWith;
 using ConnectionTest = LobbyTest;
 namespace requests = lobby::requests;
 
@@ -218,6 +221,19 @@ TEST_F(ConnectionTest, TheWaitEndsAfterFortySecondsWhenTheSettingsAreRefused) {
   app->RunFor(2);
   EXPECT_TRUE(IsAtHome());
   EXPECT_EQ(Count(kGuestSignIn), 0);
+}
+
+// A server's text may hold escape sequences, line breaks and any length.
+TEST_F(ConnectionTest, ARefusalIsLoggedOnOneLineEscapedAndCut) {
+  const std::string forged = "\x1b[2J\x1b[31mred\r\nzandoril: error: forged\u0085";
+  harness.RefuseNext(kSettings, {.code = 9, .message = forged + std::string(100'000, 'x')});
+  const LogCapture log;
+  Tap({"online", "signIn/guest"});
+  ASSERT_EQ(log.errors.size(), 1u);
+  const std::string& line = log.errors.front();
+  EXPECT_THAT(line, StartsWith("\\x1b[2J\\x1b[31mred\\r\\nzandoril: error: forged\\x85xxx"));
+  EXPECT_THAT(line, EndsWith("xxx... (99739 more bytes) : 9"));
+  EXPECT_LT(line.size(), 400u);
 }
 
 TEST_F(ConnectionTest, TheServerOnlyEverClosesWhatTheRemoteSwitchesOpened) {

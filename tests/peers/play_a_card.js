@@ -1,7 +1,8 @@
-// node play_a_card.js offline|online|reconnect|destroyed FOLDER_OF_THE_PROGRAMS
+// node play_a_card.js offline|online|reconnect|destroyed|killed FOLDER_OF_THE_PROGRAMS
 // A test: the real app, in a real window, is clicked from its first screen to a played card. With
 // "reconnect", its link is then cut in the middle of the trick, and it plays the game to its end;
-// with "destroyed", another client destroys its window during the auction.
+// with "destroyed", another client destroys its window during the auction; with "killed", it is
+// killed in the middle of a trick, and again soon after it has resumed the game.
 const assert = require('assert');
 const { execFile, spawn } = require('child_process');
 const { once } = require('events');
@@ -16,7 +17,9 @@ const connect = require('socket.io-client');
 const [mode, programs] = process.argv.slice(2);
 const folder = fs.mkdtempSync(`${os.tmpdir()}/zandoril-`);
 process.on('exit', () => fs.rmSync(folder, { recursive: true }));
-const LONGEST_RUN = { offline: 240000, online: 240000, reconnect: 480000, destroyed: 240000 }[mode];
+const LONGEST_RUN = {
+  offline: 240000, online: 240000, reconnect: 480000, destroyed: 240000, killed: 240000,
+}[mode];
 setTimeout(() => assert.fail('no card was played; has a button moved?'), LONGEST_RUN);
 
 // The test cannot see, so it taps these pixels of the 1280x720 window over and over. That is safe,
@@ -41,16 +44,28 @@ async function xdotool(...words) {
   return (await promisify(execFile)('xdotool', words.map(String), { env })).stdout.trim();
 }
 
-async function openApp(flags) {
+async function openDisplay() {
   const display = start('Xvfb', ['-displayfd', '1', '-screen', '0', '1280x720x24', '-noreset']);
   env.DISPLAY = `:${await firstLine(display)}`;
-  const app = start(`${programs}/zandoril`, ['--data-dir', `${folder}/app`, ...flags]);
+}
+
+// The test ends when the app does.
+async function openApp(flags) {
+  await openDisplay();
+  const opened = await launch(flags);
+  const { app } = opened;
   app.on('exit', (status) => {
     assert((app.killed || app.isEndedFromOutside) && status === 0,
            `the app ended with status ${status}`);
     app.checkAtExit?.();
     process.exit(0);
   });
+  return opened;
+}
+
+// On the display already open.
+async function launch(flags) {
+  const app = start(`${programs}/zandoril`, ['--data-dir', `${folder}/app`, ...flags]);
   let window;
   while (!window) {
     window = await xdotool('search', '--onlyvisible', '--name', '^Zandoril$').catch(() => sleep(50));
@@ -91,6 +106,77 @@ async function outliveTheWindow() {
   app.isEndedFromOutside = true;
   app.checkAtExit = () => assert(fs.existsSync(file), 'the game was not saved');
   await xdotool('windowclose', window);
+}
+
+// As a crash or a power cut would: nothing more is written.
+async function killHard(app) {
+  app.kill('SIGKILL');
+  await once(app, 'exit');
+}
+
+// The saved table's cards by seat, each a list of raw values. Cards are written once, and referred
+// to after that.
+function savedTable() {
+  const table = JSON.parse(fs.readFileSync(`${folder}/app/offline.save`)).data;
+  const cards = new Map();
+  const gather = (node) => {
+    if (node === null || typeof node !== 'object') return;
+    if (node.$id !== undefined && node.rawValue !== undefined) cards.set(node.$id, node);
+    Object.values(node).forEach(gather);
+  };
+  gather(table);
+  const rawValueOf = (card) => (card.$ref === undefined ? card : cards.get(card.$ref)).rawValue;
+  return { ...table, hands: table.playerCards.map((hand) => hand.map(rawValueOf)) };
+}
+
+const savedGameIsOffered = () =>
+  JSON.parse(fs.readFileSync(`${folder}/app/preferences.json`)).hasOfflineSavedGame === 1;
+
+// A resumed game must outlive a kill that comes before its next save. The third run saves the game
+// it resumed: the same round with the same scores, where the computer seats may have played on
+// until the user's turn, but no card came back or moved to another hand.
+async function resumeAfterAKill() {
+  await openDisplay();
+  let { app, window, tap } = await launch([]);
+  while (await cardsInSavedHand(window) === 0) await tap(TO_A_NEW_GAME);
+  while (![5, 6, 7].includes(await cardsInSavedHand(window))) await tap([...ANSWERS, ...CARDS]);
+  const file = `${folder}/app/offline.save`;
+  const lastSaved = fs.readFileSync(file);
+  const before = savedTable();
+  await killHard(app);
+
+  // The lobby's Play Offline, then Resume where New Game would be without a saved game. A tap
+  // that comes too early is lost, and a later one lands on the table, which a tap cannot change.
+  ({ app, window, tap } = await launch([]));
+  for (let attempt = 0; attempt < 3; ++attempt) {
+    await sleep(1500);
+    await tap(TO_A_NEW_GAME);
+  }
+  await sleep(1500);
+  await killHard(app);
+  assert(fs.existsSync(file) && fs.readFileSync(file).equals(lastSaved),
+         'the resumed game is not on disk as it was last saved');
+  assert(savedGameIsOffered(), 'the resumed game is no longer offered');
+
+  // Each save is a new file, renamed into place.
+  const lastFile = fs.statSync(file).ino;
+  ({ app, window, tap } = await launch([]));
+  while (await cardsInSavedHand(window) === 0 || fs.statSync(file).ino === lastFile) {
+    await tap(TO_A_NEW_GAME);
+  }
+  const after = savedTable();
+  for (const key of ['roundCount', 'dealer', 'topDownScoreValue', 'leftRightScoreValue', 'bidValue',
+                     'biddedPlayerNo', 'trumpType']) {
+    assert.strictEqual(after[key], before[key], `${key} changed across the kill`);
+  }
+  after.hands.forEach((hand, seat) => {
+    assert(hand.every((card) => before.hands[seat].includes(card)),
+           `seat ${seat} holds ${hand}, which is not what was saved: ${before.hands[seat]}`);
+  });
+  const held = (table) => table.hands.reduce((sum, hand) => sum + hand.length, 0);
+  assert(held(before) - held(after) < 7, 'more than the computer seats played on');
+  await killHard(app);
+  process.exit(0);
 }
 
 // Stands between the app and the server, and notes the requests that the server accepts and the
@@ -167,6 +253,10 @@ async function playThroughACut() {
 }
 
 const modes = {
-  offline: playOffline, online: playOnline, reconnect: playThroughACut, destroyed: outliveTheWindow,
+  offline: playOffline,
+  online: playOnline,
+  reconnect: playThroughACut,
+  destroyed: outliveTheWindow,
+  killed: resumeAfterAKill,
 };
 modes[mode]();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "support/log_capture.h"
+#include "util/environment.h"
 #include "util/event.h"
 #include "util/random.h"
 #include "util/text.h"
@@ -42,6 +44,31 @@ TEST(Event, ListenersMayChangeTheListDuringACall) {
 TEST(Text, CharactersKeepTheirMarksAndBadBytesAreReplaced) {
   EXPECT_EQ(util::SplitCharacters(util::DecodeUtf8("aকি👍🏽")).size(), 3u);
   EXPECT_EQ(util::EncodeUtf8(util::DecodeUtf8("a\xff\xc3")), "a��");
+}
+
+TEST(Text, ControlCharactersAreEscapedOnceAndLongTextIsCutBetweenCharacters) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"plain, and রাণী", "plain, and রাণী"},
+      {"a\nb\r\tc", "a\\nb\\r\\tc"},
+      {"\x1b[2J\x7f\u0085\u2028", "\\x1b[2J\\x7f\\x85\\u2028"},
+      {"\xff\x9b", "\uFFFD\uFFFD"},
+  };
+  for (const auto& [text, escaped] : cases) {
+    EXPECT_EQ(util::EscapeControlCharacters(text), escaped) << text;
+    EXPECT_EQ(util::EscapeControlCharacters(escaped), escaped) << text;
+  }
+  EXPECT_EQ(util::Shorten("রাণী", 4), "র... (9 more bytes)");
+  EXPECT_EQ(util::Shorten("short", 5), "short");
+}
+
+TEST(Log, EveryLineReachesTheHooksAsOneLine) {
+  util::Environment environment;
+  const util::Environment::Scope scope(environment);
+  const LogCapture log;
+  util::LogError("{}\nzandoril: error: {}", "first", util::FromOutside(std::string(1000, '\a')));
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_THAT(log.errors.front(), testing::StartsWith("first\\nzandoril: error: \\x07\\x07"));
+  EXPECT_THAT(log.errors.front(), testing::EndsWith("\\x07... (700 more bytes)"));
 }
 
 TEST(Text, PercentEncodingLeavesOneSegment) {

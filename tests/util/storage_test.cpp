@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -10,6 +11,8 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using util::Preferences;
 using util::SaveAndLoad;
 
@@ -127,6 +130,25 @@ TEST_F(Storage, DamagedPreferencesAreSetAside) {
   EXPECT_EQ(folder->Read("preferences.json.damaged"), "an earlier one");
   EXPECT_EQ(folder->Read("preferences.json.damaged2"), R"({"count":3,"name":[]})");
   EXPECT_EQ(log.warnings.size(), 1u);
+}
+
+// Opening a FIFO waits for a writer, and a device may never end: each is refused at once.
+TEST_F(Storage, OnlyARegularFileIsRead) {
+  std::filesystem::create_directory(temporary.PathOf("data/folder"));
+  ASSERT_EQ(::mkfifo(temporary.PathOf("data/fifo").c_str(), 0600), 0);
+  for (const std::string& path :
+       {temporary.PathOf("data/folder"), temporary.PathOf("data/fifo"), std::string("/dev/zero")}) {
+    EXPECT_THROW(util::ReadFile(path), util::IoError) << path;
+  }
+  EXPECT_THROW(SaveAndLoad::Load<Card>("fifo"), util::IoError);
+
+  ASSERT_EQ(::mkfifo(temporary.PathOf("data/preferences.json").c_str(), 0600), 0);
+  Preferences preferences(*folder);
+  preferences.SetInt("count", 2);
+  preferences.Flush();
+  EXPECT_EQ(Preferences(*folder).GetInt("count"), 2);
+  EXPECT_TRUE(std::filesystem::is_fifo(temporary.PathOf("data/preferences.json.damaged")));
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("not a regular file")));
 }
 
 TEST_F(Storage, AFailedFlushIsLoggedOnceAndTriedAgain) {

@@ -78,7 +78,7 @@ std::unique_ptr<core::Deck> TwentyNineDeck::LoadOrCreate() {
   } catch (const util::FileNotFoundError&) {
     // The first run.
   } catch (const util::DataError& error) {
-    util::LogWarning("Ignoring the deck file: {}", error.what());
+    util::LogWarning("Ignoring the deck file: {}", util::FromOutside(error.what()));
   }
   return std::make_unique<TwentyNineDeck>();
 }

@@ -39,7 +39,7 @@ void RoomMessageController::OpenTab(engine::Object* container) {
 }
 
 void RoomMessageController::Send(int messageId, std::string_view content) {
-  util::LogInfo("message Id {}: {}", messageId, content);
+  util::LogInfo("message Id {}: {}", messageId, util::FromOutside(content));
   OnMessageClickHandler(messageId);
 }
 

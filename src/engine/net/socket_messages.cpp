@@ -69,7 +69,7 @@ bool Socket::Receive(const std::string& text) {
       OnHandshake(util::FromJson<Handshake>(packet.data));
     }
   } catch (const util::DecodeError& error) {
-    util::LogError("Dropped a packet from the server: {}", error.what());
+    util::LogError("Dropped a packet from the server: {}", util::FromOutside(error.what()));
     if (const std::optional<Packet> header = DecodeAckHeader(text)) LoseAck(*header);
     return true;  // It may have cost as much of the frame as a message.
   }

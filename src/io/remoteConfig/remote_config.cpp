@@ -32,7 +32,7 @@ bool RemoteConfig::ReadCache() {
     holdsData_ = holdsData_ || cached != nullptr;
     return cached != nullptr;
   } catch (const util::DataError& error) {
-    util::LogInfo("{}", error.what());
+    util::LogInfo("{}", util::FromOutside(error.what()));
     return false;
   }
 }
@@ -69,17 +69,16 @@ void RemoteConfig::OnFetched(const engine::HttpResponse& response) {
 // An error page may be JSON too, and would then read as "everything is closed".
 bool RemoteConfig::Adopt(const engine::HttpResponse& response) {
   if (!response.IsSuccess()) {
-    util::LogInfo("{}", response.Problem());
+    util::LogInfo("{}", util::FromOutside(response.Problem()));
     return false;
   }
-  constexpr std::size_t kMostBytesLogged = 2000;
-  util::LogInfo("{}", std::string_view(response.body).substr(0, kMostBytesLogged));
+  util::LogInfo("{}", util::FromOutside(response.body));
   try {
     config = util::FromJson<RemoteConfigData>(response.body);
     holdsData_ = true;
     return true;
   } catch (const util::DecodeError& error) {
-    util::LogError("Could not read the feature switches: {}", error.what());
+    util::LogError("Could not read the feature switches: {}", util::FromOutside(error.what()));
     return false;
   }
 }

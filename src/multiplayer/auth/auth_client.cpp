@@ -64,7 +64,7 @@ void AuthClient::OnFacebookLogin(const engine::FacebookLoginResult& login, Succe
   if (login.error.empty() && login.isCancelled) {
     util::Invoke(onError, ResponseError{ResponseError::kFacebookCancelled});
   } else if (!login.error.empty() || !login.accessToken) {
-    util::LogError("{}", login.error);
+    util::LogError("{}", util::FromOutside(login.error));
     util::Invoke(onError, ResponseError{ResponseError::kFacebookError});
   } else {
     AuthWithFacebook(*login.accessToken, onComplete, onError);

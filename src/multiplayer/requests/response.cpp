@@ -26,7 +26,7 @@ bool ReadPayload(std::string_view payload, util::Archive::Root record) {
     util::DecodeJson(record, StripBrackets(payload), util::Dialect::Wire);
     return true;
   } catch (const util::DecodeError& error) {
-    util::LogError("Dropped a message from the server: {}", error.what());
+    util::LogError("Dropped a message from the server: {}", util::FromOutside(error.what()));
     return false;
   }
 }

@@ -24,15 +24,45 @@ namespace platform::sdl {
 namespace {
 
 constexpr const char* kIdentifierFile = "device-identifier";
+constexpr std::size_t kIdentifierDigits = 32;
 
-std::string KeptIdentifier(util::DataFolder& folder) {
-  std::string identifier = folder.Read(kIdentifierFile).value_or("");
-  identifier.erase(identifier.find_last_not_of(" \r\n") + 1);
-  if (identifier.empty()) {
-    identifier =
-        fmt::format("{:016x}{:016x}", util::Random::FreshSeed(), util::Random::FreshSeed());
-    folder.Write(kIdentifierFile, identifier + '\n');
+std::string NewIdentifier() {
+  return fmt::format("{:016x}{:016x}", util::Random::FreshSeed(), util::Random::FreshSeed());
+}
+
+// The form of `NewIdentifier`. Anything else was not written by this app, and the server would
+// take it for an account name, or not answer at all.
+bool IsOwnForm(std::string_view identifier) {
+  const auto isDigit = [](char letter) {
+    return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+  };
+  return identifier.size() == kIdentifierDigits && std::ranges::all_of(identifier, isDigit);
+}
+
+// None when there is no file; an empty text when it cannot be read, as for a folder or a FIFO.
+std::optional<std::string> KeptText(util::DataFolder& folder) {
+  try {
+    std::optional<std::string> text = folder.Read(kIdentifierFile);
+    if (text) text->erase(text->find_last_not_of(" \r\n") + 1);
+    return text;
+  } catch (const util::IoError&) {
+    return std::string();
   }
+}
+
+// The text itself stays out of the log, as it signs the guest account in.
+std::string KeptIdentifier(util::DataFolder& folder) {
+  const std::optional<std::string> kept = KeptText(folder);
+  if (kept && IsOwnForm(*kept)) return *kept;
+  if (kept) {
+    const std::string aside = util::SetAside(folder, kIdentifierFile);
+    util::LogWarning(
+        "The kept device identifier is not one that this app makes; a new one "
+        "replaces it, and the old file is now {}",
+        aside);
+  }
+  std::string identifier = NewIdentifier();
+  folder.Write(kIdentifierFile, identifier + '\n');
   return identifier;
 }
 
@@ -133,7 +163,8 @@ void Device::OpenUrl(const std::string& url) {
   if (!IsSafeToOpen(url)) {
     util::LogWarning("Only web and mail links are opened");
   } else if (const int error = Launch("xdg-open", url)) {
-    util::LogWarning("Cannot open {} with xdg-open: {}", url, std::strerror(error));
+    util::LogWarning("Cannot open {} with xdg-open: {}", util::FromOutside(url),
+                     std::strerror(error));
   }
 }
 

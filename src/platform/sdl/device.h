@@ -17,8 +17,9 @@ bool IsSafeToOpen(std::string_view url);
 
 class Device final : public engine::Device {
  public:
-  // Reads the identifier, or makes one. Raises `util::IoError` when it cannot be kept, as the guest
-  // account that it signs in would be lost.
+  // Reads the identifier, or makes one, also in place of a kept one that this app did not write
+  // (which is set aside). Raises `util::IoError` when it cannot be kept, as the guest account that
+  // it signs in would be lost.
   Device(util::DataFolder& dataFolder, Display& display, const std::string& lobbyHost);
 
   std::string UniqueIdentifier() override { return identifier_; }

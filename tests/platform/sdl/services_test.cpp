@@ -108,6 +108,36 @@ TEST(Device, KeepsOneRandomIdentifierOrRefusesToStart) {
   EXPECT_NE(identifierIn(other), identifier);
 }
 
+// Whatever is in its place, the app starts, and never sends it as the identifier.
+TEST(Device, ReplacesAKeptIdentifierThatItDidNotWrite) {
+  constexpr std::size_t kMegabytes = 3 << 20;
+  const auto write = [](std::string content) {
+    return [content](const std::string& path) { std::ofstream(path) << content; };
+  };
+  const std::function<void(const std::string& path)> replacements[] = {
+      [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); },
+      [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+      write(std::string(kMegabytes, '\x1b')),
+      write("0123456789ABCDEF0123456789abcdef\n"),
+      write(""),
+  };
+  Display display;
+  for (const auto& replace : replacements) {
+    SCOPED_TRACE(&replace - replacements);
+    const TemporaryFolder temporary;
+    util::DiskFolder folder(temporary.path());
+    replace(temporary.PathOf("device-identifier"));
+    const LogCapture log;
+
+    const std::string identifier = Device(folder, display, "lobby.invalid").UniqueIdentifier();
+    EXPECT_THAT(identifier, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(folder.Read("device-identifier"), identifier + '\n');
+    EXPECT_TRUE(folder.Exists("device-identifier.damaged"));
+    EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("a new one replaces it")));
+    EXPECT_EQ(Device(folder, display, "lobby.invalid").UniqueIdentifier(), identifier);
+  }
+}
+
 TEST(Device, SavesScreenshotsInsideTheDataFolderOnly) {
   const LogCapture log;
   util::MemoryFolder folder;

@@ -148,7 +148,9 @@ void User::PlayCard() {
   std::vector<SeenCard> hand = driver::SeeHand(app_);
   if (hand.empty()) return;
   const Vec2 start = AnyOf(hand, random_).pixel;
-  std::erase_if(hand, [](const SeenCard& card) { return card.isGrey; });
+  // The mark of the seventh card hides the bidder's trump, which cannot be played while hidden, and
+  // the mark keeps the card from looking grey.
+  std::erase_if(hand, [](const SeenCard& card) { return card.isGrey || card.isCovered; });
   if (hand.empty()) return;
   const Vec2 card =
       temper_ == Temper::Cautious ? JackOrLowest(hand).pixel : AnyOf(hand, random_).pixel;

@@ -123,8 +123,12 @@ class OfflineGame {
     CheckScreen();
   }
 
+  bool IsGameOverShown() const { return app_->table().GameDataState() == GS_GAME_OVER; }
+
   void Observe() {
     Require(app_->firstError.empty(), "the app logged: {}", app_->firstError);
+    // Only Play Again leaves the end of a game, and it checks the game that it begins.
+    if (state_ == GS_GAME_OVER && !IsGameOverShown()) return;
     watcher_.Observe(app_->table());
     const core::GameState state = app_->table().GameDataState();
     const bool hasMoved = std::exchange(moveCount_, watcher_.moveCount()) != moveCount_;
@@ -204,12 +208,16 @@ class OfflineGame {
     run_.Count(isWon ? "games won" : "games lost");
   }
 
-  // The winners deal first.
+  // The winners deal first. The user's own taps go on meanwhile, and one of them may reach the
+  // button first: the second tap of a double tap on a dialog's answer lands on what lies beneath
+  // once the dialog has closed.
   void PlayAgain() {
     CheckRecord();
     fuse_.reset();
-    while (app_->user.IsTapping() || !app_->driver.CanTap("playAgain")) Step();
-    app_->driver.Tap("playAgain");
+    while (IsGameOverShown() && (app_->user.IsTapping() || !app_->driver.CanTap("playAgain"))) {
+      Step();
+    }
+    if (IsGameOverShown()) app_->driver.Tap("playAgain");
     const auto& table = app_->table();
     Require(table.roundCount == 1 && table.dealer == watcher_.WinningSide() &&
                 table.topDownScoreValue == 0 && table.leftRightScoreValue == 0,

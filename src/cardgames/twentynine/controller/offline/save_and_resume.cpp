@@ -71,8 +71,9 @@ void GameController::ResumeGame() {
   isResuming = true;
   gameData = std::move(saved);
   uiController->OnResumeGame(*gameData);
+  // The file and its flag stay until the next save replaces them whole, so that a crash or a kill
+  // before that save brings this game back as it was, rather than losing it.
   ContinueSavedGame();
-  DiscardSavedGame();
   isResuming = false;
 }
 

@@ -16,7 +16,7 @@ using Values = TableValues;
 constexpr float kAutomaticTrumpDelay = 1;
 
 void LogRefusal(const multiplayer::requests::ResponseError& error) {
-  util::LogInfo("{}", error.ToString());
+  util::LogInfo("{}", util::FromOutside(error.ToString()));
 }
 
 int SuitOrSeventhCard(int trump) { return CardUtil::IsSuit(trump) ? trump : Values::card7th; }
@@ -49,7 +49,7 @@ void Controller::SendProxyBids(Client::Success onSuccess) {
                                player.maxPossible7thCardBid, player.ownTrumpType});
   }
   const auto onFailure = [](const ResponseError& error) {
-    util::LogError("error sent proxy bid data {0}", error.ToString());
+    util::LogError("error sent proxy bid data {0}", util::FromOutside(error.ToString()));
   };
   mpClient->SendProxyBidData(std::move(onSuccess), onFailure, facts);
 }

@@ -111,7 +111,7 @@ void Controller::OnReconnectRefused(const ResponseError& error) {
     PlayerProfile::Instance().SetIsKickedOutOfRoom(
         std::exchange(mpClient->IsKickedOutOfRoom, false));
   } else {
-    util::LogError("{}", error.ToString());
+    util::LogError("{}", util::FromOutside(error.ToString()));
   }
   isLeaving_ = true;
   sceneLoader->LoadLobby();

@@ -50,7 +50,8 @@ void GameControllerOnline::Restoration::UpdateSeats() {
     if (room_.IsSeatEmpty(seat)) {
       if (isWaiting) controller_.EmptySeat(seat);
     } else if (isWaiting || !table_.players[seat]) {
-      util::LogInfo("{} join with chips {}", participant.displayName, participant.currentChips);
+      util::LogInfo("{} join with chips {}", util::FromOutside(participant.displayName),
+                    participant.currentChips);
       controller_.SeatParticipant(seat, participant);
     } else if (room_.IsParticipantBot(seat) && !table_.players[seat]->IsBot()) {
       controller_.ReplaceByBot(seat);

@@ -133,7 +133,8 @@ void Controller::SendRoomMessageRequest(int messageId) {
   requests::SendRoomMessageRequest request;
   Address(request);
   request.messageId = messageId;
-  request.Send(*socket, [](const std::string& reply) { util::LogInfo("{}", reply); });
+  request.Send(*socket,
+               [](const std::string& reply) { util::LogInfo("{}", util::FromOutside(reply)); });
 }
 
 // What friends type to join: the room's number, then that of its kind of table.
@@ -172,8 +173,9 @@ void Controller::GetParticipantProfile(int seat) {
                                                profile.highestChips, profile.handWon,
                                                profile.handPlayed);
   };
-  requests::SendRequest(request, Guard(fill),
-                        [](const ResponseError& error) { util::LogInfo("{}", error.ToString()); });
+  requests::SendRequest(request, Guard(fill), [](const ResponseError& error) {
+    util::LogInfo("{}", util::FromOutside(error.ToString()));
+  });
 }
 
 }  // namespace com::quarnel::cardgames::twentynine::controller

@@ -295,7 +295,7 @@ void Controller::OnClickSkipButton() {
   if (!IsFollowing()) return;
   uiController->skipButton->object().SetActive(false);
   mpClient->SendSkipRoundRequest(Guard([this] { OnSkipRound(); }), [](const ResponseError& error) {
-    util::LogDebug("{}", error.ToString());
+    util::LogDebug("{}", util::FromOutside(error.ToString()));
   });
 }
 

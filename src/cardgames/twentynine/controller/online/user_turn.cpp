@@ -121,7 +121,9 @@ void Controller::UnlockTrump(util::Action onUnlocked, bool logsRefusal) {
     // A reply lost on the way leaves the reveal's fate to the snapshot that the reconnection
     // brings, which must know that it was asked for in this turn.
     if (error.code != ResponseError::kNotConnected) unlockAskedAt_ = TableValues::NONE;
-    if (logsRefusal) util::LogInfo("unable to unlock trump {}", error.ToString());
+    if (logsRefusal) {
+      util::LogInfo("unable to unlock trump {}", util::FromOutside(error.ToString()));
+    }
   };
   mpClient->UnlockTrumpRquest(Guard(onAccepted), Guard(onRefused));
 }

@@ -19,10 +19,13 @@ TEST_F(OfflineTable, APauseOrALostFocusSavesAndAnIdleVisitKeepsTheSave) {
 
   const std::string hand = NamesOf(Live().playerCards[kUser]);
   Enter();
+  const std::optional<std::string> saved = folder->Read(GameController::SAVE_KEY);
   LeaveAndResume();
   EXPECT_EQ(Seen("hand0"), hand);
   EXPECT_FALSE(app.IsShown("newGame") || app.IsShown("resume"));
-  EXPECT_FALSE(Profile().HasOfflineSavedGame() || folder->Exists(GameController::SAVE_KEY));
+  // Until the next save replaces it, the file is all there is of the game.
+  EXPECT_TRUE(Profile().HasOfflineSavedGame());
+  EXPECT_EQ(folder->Read(GameController::SAVE_KEY), saved);
 }
 
 TEST_F(OfflineTable, OnAFullDiskPlayGoesOnAndNoSaveIsPromised) {

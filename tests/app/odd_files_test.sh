@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# odd_files_test.sh ZANDORIL: the app starts, and plays, on a data folder whose files are not files
+# (FIFOs, a folder) or hold what it never wrote. Each would be refused as a damaged file is, and
+# none may make the app wait: a FIFO blocks whoever opens it until someone writes to it.
+set -euo pipefail
+zandoril=$1
+folder=$(mktemp -d)
+log=$folder/log
+app=
+trap '[[ -z $app ]] || kill -KILL "$app"; rm -rf "$folder"' EXIT
+
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=absent
+
+fail() { cat "$log" && echo "FAILED with $case: $*" >&2 && exit 1; }
+
+await() {
+  local deadline=$((SECONDS + 60))
+  until "$@"; do
+    ((SECONDS < deadline)) && kill -0 "$app" || "$@" || fail "$*"
+    sleep 0.02
+  done
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Zandoril$' 2>/dev/null); }
+is_regular() { [[ -f $data/$1 && ! -p $data/$1 ]]; }
+
+# Pixels of the 1280x720 window: Play Offline in the lobby, then New Game.
+play_offline() {
+  for place in 275,530 640,312; do
+    xdotool mousemove --window "$window" "${place%,*}" "${place#*,}" click 1 sleep 1
+  done
+}
+
+quit() {
+  kill -TERM "$app"
+  local status=0
+  wait "$app" || status=$?
+  app=
+  ((status == 0)) || fail "status $status after SIGTERM"
+}
+
+for case in folder fifo binary; do
+  data=$folder/$case
+  mkdir -p "$data"
+  for name in preferences.json serverconfig remoteConfig.json com.quarnel.cardgames.deck; do
+    mkfifo "$data/$name"
+  done
+  case $case in
+    folder) mkdir -p "$data/device-identifier/inside" ;;
+    fifo) mkfifo "$data/device-identifier" ;;
+    binary) head -c 3000000 /dev/urandom >"$data/device-identifier" ;;
+  esac
+
+  "$zandoril" --data-dir "$data" >"$log" 2>&1 &
+  app=$!
+  await find_window
+  xdotool windowfocus --sync "$window"
+  play_offline
+  await is_regular com.quarnel.cardgames.deck
+  quit
+
+  grep -q "device identifier is not one that this app makes" "$log" || fail "no word of the identifier"
+  grep -q "Damaged preferences were set aside" "$log" || fail "no word of the preferences"
+  grep -q "Ignoring the deck file" "$log" || fail "no word of the deck"
+  [[ $(<"$data/device-identifier") =~ ^[0-9a-f]{32}$ ]] || fail "the identifier was not replaced"
+  is_regular preferences.json || fail "the preferences were not written"
+done
+
+case="a FIFO as the configuration file"
+mkfifo "$folder/configuration.json"
+status=0
+timeout 20 "$zandoril" --config "$folder/configuration.json" --data-dir "$folder/fifo" >"$log" 2>&1 ||
+  status=$?
+((status == 1)) && grep -q "configuration.json: not a regular file" "$log" || fail "status $status"
