@@ -199,9 +199,9 @@ std::string_view QuestionFor(const Table& table, const Room& room) {
 
 }  // namespace
 
-void CheckTable(const Table& table, const Room& snapshot) {
+void CheckTable(const Table& table, const Room& snapshot, bool haveBetsLanded) {
   const Round& round = snapshot.game.gameData;
-  RequireSame("the pot", table.GetPot(), snapshot.pot);
+  if (haveBetsLanded) RequireSame("the pot", table.GetPot(), snapshot.pot);
   RequireSame("the first side's score", table.topDownScoreValue, round.scores[0]);
   RequireSame("the second side's score", table.leftRightScoreValue, round.scores[1]);
   if (snapshot.GameState() == Game::STATE_RUNNING && StageOf(round.state) != kNone) {

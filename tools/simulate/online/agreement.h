@@ -7,8 +7,10 @@
 namespace simulate {
 
 // The hands, trick, contract, trump, multiplier, points, scores and pot, as far as the snapshot's
-// round has come.
-void CheckTable(const twentynine::GameDataOnline& table, const Room& snapshot);
+// round has come. The pot only once the bets have landed: they come a quarter of a second apart,
+// and an app that catches up on many updates may have dealt and played a trick before the last.
+void CheckTable(const twentynine::GameDataOnline& table, const Room& snapshot,
+                bool haveBetsLanded = true);
 // The same things, and the user's chips, once the cards have come to rest.
 void CheckScreen(Guest& guest);
 // Once every chip of the bets has landed: the server's pot on the table and on the screen.

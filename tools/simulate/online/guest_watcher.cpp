@@ -81,7 +81,7 @@ void GuestWatcher::CheckStep(const Table& table) {
 void GuestWatcher::CheckTrick(const Table& table) {
   const int cardsPlayed = std::reduce(table.playedCard.begin(), table.playedCard.end());
   const Ledger::Trick& trick = ledger_.TrickAt(gameId_, table.roundCount, cardsPlayed);
-  CheckTable(table, trick.after);
+  CheckTable(table, trick.after, !betsCheckTime_);
   Require(table.GetLastTrickWinner() == trick.winner, "seat {} won the trick, not seat {}",
           trick.winner, table.GetLastTrickWinner());
   if (gameId_ == kFirstGame) ++tricksChecked_;
