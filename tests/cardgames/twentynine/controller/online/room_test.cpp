@@ -73,6 +73,9 @@ TEST_F(OnlineTest, JoinsARunningGameWithoutABet) {
   EXPECT_EQ(table().playerCards[1].size(), 8);
   EXPECT_TRUE(table().playerCards[0].empty() && table().playerCards[2].empty());
   EXPECT_TRUE(driver::SeeCards(app).empty());
+  // The user's seat is taken, if only by a waiting user: no ring and no bubble of its own.
+  EXPECT_FALSE(app.IsShown("seat0"));
+  EXPECT_TRUE(app.IsShown("seat1/player"));
 }
 
 TEST_F(OnlineTest, LeavesTheSeatThatALateSearchReplyBrings) {
