@@ -28,6 +28,12 @@ TEST_F(OfflineTable, TheUsersAnswersInTheAuctionGetNoBubble) {
   }
 }
 
+TEST_F(OfflineTable, TheTablesButtonsPlayTheTablesOwnSound) {
+  for (const char* button : {"newGame", "navigation", "exitDialog/negative"}) Answer(button);
+  EXPECT_EQ(app.audio.CountOf("sounds/button.wav"), 3);
+  EXPECT_EQ(app.audio.CountOf("sounds/uiButtonClick.wav"), 0);
+}
+
 TEST_F(OfflineTable, TheUsersRecordSetsTheOpponentsStrength) {
   constexpr int kNormal = Player::NORMAL_PLAYER;
   constexpr int kStrong = Player::STRONG_PLAYER;

@@ -96,7 +96,10 @@ TEST_F(OnlineTest, RepliesThatOutliveTheSceneDoNoHarm) {
     harness.OnNext(Kind::Reply, request, [](auto& reply) { reply.delay = 5; });
   }
   const int serial = guest.client().LastRoomUpdateSerial();
+  const int lobbyClicks = app.audio.CountOf("sounds/uiButtonClick.wav");
   guest.Tap({"seat0/player", "profile/close", "bidPopup/pass", "navigation"});
+  EXPECT_EQ(app.audio.CountOf("sounds/button.wav"), 3);  // The panel itself is no button.
+  EXPECT_EQ(app.audio.CountOf("sounds/uiButtonClick.wav"), lobbyClicks);
   guest.Tap({"exitDialog/positive"});
   app.RunFor(8);
   EXPECT_EQ(app.runtime().sceneName(), "lobby");
