@@ -57,9 +57,13 @@ void Input::Handle(const Touch& touch) {
   if ((touch.phase == TouchPhase::Began) == IsTouchDown()) return;
   touch_ = touch;
   pointerPosition_ = touch.position;
-  isOnUi_ = runtime_.FindTouched(touch.position) != nullptr;
+  const Painter::Touched touched = runtime_.FindTouchedAt(touch.position);
+  isOnUi_ = touched.object != nullptr;
 
-  if (touch.phase == TouchPhase::Began) Press();
+  if (touch.phase == TouchPhase::Began) {
+    beganOnCover_ = touched.coversScreen;
+    Press();
+  }
   if (touch.phase == TouchPhase::Moved) Drag();
   if (!IsTouchDown()) Release(touch.phase == TouchPhase::Canceled);
 }
@@ -93,7 +97,6 @@ Control* Input::ControlAtPointer() {
 }
 
 void Input::Press() {
-  beganOnUi_ = isOnUi_;
   isDragging_ = false;
   pressPosition_ = pointerPosition_;
   pressed_ = ControlAtPointer();

@@ -58,8 +58,9 @@ class Input {
   const std::optional<Touch>& touch() const { return touch_; }
   // Where the touch is, or last was.
   Vec2 pointerPosition() const { return pointerPosition_; }
-  // Whether this frame's touch is on the UI, or began there.
-  bool IsPointerOverUi() const { return touch_ && (beganOnUi_ || isOnUi_); }
+  // Whether this frame's touch is on the UI, or began on a layer over the whole screen. Such a
+  // layer may close as the touch begins, and the rest of that touch is still not the table's.
+  bool IsPointerOverUi() const { return touch_ && (beganOnCover_ || isOnUi_); }
   // Whether the key went down in this frame. An input field that is being edited takes all keys.
   bool IsKeyDown(Key key) const;
   // As `IsKeyDown`, but nothing else then sees the key.
@@ -91,7 +92,7 @@ class Input {
   std::optional<Touch> touch_;
   Vec2 pointerPosition_;
   Vec2 pressPosition_;
-  bool beganOnUi_ = false;
+  bool beganOnCover_ = false;
   bool isOnUi_ = false;
   bool isDragging_ = false;
   std::vector<Key> keysDown_;

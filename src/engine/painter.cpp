@@ -31,18 +31,26 @@ void Painter::Paint(const Object& root, DrawList& list) {
   for (Entry* entry : order_) list.items.push_back(std::move(entry->item));
 }
 
-Object* Painter::FindTouched(Object& root, Vec2 pixel) {
+Painter::Touched Painter::FindTouchedAt(Object& root, Vec2 pixel) {
   const Vec2 point = camera_.ScreenToWorld(pixel);
-  Object* frontmost = nullptr;
+  Touched frontmost;
   int frontOrder = INT_MIN;
   Walk(root, [&](const Component& component) {
     const DrawState& here = state();
     if (!component.TakesTouches() || !here.takesTouches || here.sortingOrder < frontOrder) return;
     if (!here.clip.Contains(pixel) || !here.rect.Contains(here.transform.Invert(point))) return;
-    frontmost = &component.object();
+    frontmost = {&component.object(), CoversScreen(here)};
     frontOrder = here.sortingOrder;
   });
   return frontmost;
+}
+
+bool Painter::CoversScreen(const DrawState& state) const {
+  constexpr float kSlack = 1;  // Pixels, for the rounding of the units.
+  const Box box = camera_.WorldToScreen(state.transform.Apply(state.rect));
+  const Vec2 size = camera_.screenSize;
+  return box.min.x <= kSlack && box.min.y <= kSlack && box.max.x >= size.x - kSlack &&
+         box.max.y >= size.y - kSlack;
 }
 
 void Painter::Add(std::variant<Picture, Lettering> content, Color color, const Box& rect,

@@ -31,8 +31,14 @@ class Painter {
 
   // Replaces the content of `list`, whose memory it reuses.
   void Paint(const Object& root, DrawList& list);
+  struct Touched {
+    Object* object = nullptr;
+    bool coversScreen = false;  // As a dim layer or an ad does.
+  };
+
   // The frontmost object that takes touches at the pixel; null when there is none.
-  Object* FindTouched(Object& root, Vec2 pixel);
+  Touched FindTouchedAt(Object& root, Vec2 pixel);
+  Object* FindTouched(Object& root, Vec2 pixel) { return FindTouchedAt(root, pixel).object; }
 
   // For `Component::Draw`: the state of the object being drawn.
   const DrawState& state() const { return *state_; }
@@ -48,6 +54,8 @@ class Painter {
   };
 
   using Visit = std::function<void(const Component&)>;
+
+  bool CoversScreen(const DrawState& state) const;
 
   void Walk(const Object& root, const Visit& visit);
   void Walk(const Object& object, const DrawState& above, const Visit& visit);

@@ -57,6 +57,7 @@ class Runtime {
   const DrawList& Paint();
   // The frontmost UI object that takes a touch at the pixel; null when there is none.
   Object* FindTouched(Vec2 pixel) { return painter_.FindTouched(root(), pixel); }
+  Painter::Touched FindTouchedAt(Vec2 pixel) { return painter_.FindTouchedAt(root(), pixel); }
 
   // The app's side.
 

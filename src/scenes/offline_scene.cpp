@@ -42,6 +42,7 @@ void BuildOfflineScene(Object& scene) {
       AddOfflineTable(scene, PlayerProfile::Instance().HasOfflineSavedGame());
   GameViewController& view = AddViewController(scene, table);
   BindMenu(table.menu, view);
+  SoundButtonsWith(scene, view.Guard([&view] { view.PlayUISound(); }));
 
   Object& root = scene.AddChild("gameController");
   root.Add<controller::OfflineGamePlayTimes>();

@@ -96,6 +96,7 @@ void BuildOnlineScene(Object& scene) {
   const OnlineTable table = AddOnlineTable(scene);
   View& view = AddViewController(scene, table);
   BindView(table, view);
+  SoundButtonsWith(scene, view.Guard([&view] { view.PlayUISound(); }));
 
   Object& root = scene.AddChild("gameController");
   root.Add<LoadSceneOnClick>();

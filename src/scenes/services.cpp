@@ -63,4 +63,11 @@ void AddServices(Object& scene) {
   scene.AddChild("preloader").Add<Preloader>();
 }
 
+void SoundButtonsWith(Object& scene, const util::Action& play) {
+  scene.ForEach([&play](Object& object) {
+    using com::quarnel::cardgames::views::OnClickPlaySound;
+    if (auto* sound = object.Find<OnClickPlaySound>()) sound->player = play;
+  });
+}
+
 }  // namespace scenes

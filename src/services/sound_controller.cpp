@@ -69,6 +69,7 @@ void OnClickPlaySound::Start() {
 }
 
 void OnClickPlaySound::Play() {
+  if (player) return player();
   if (soundController_) soundController_->PlaySoundEffect(soundName);
 }
 

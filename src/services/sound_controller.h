@@ -71,6 +71,8 @@ class OnClickPlaySound : public engine::Component {
   void Play();
 
   std::string soundName = sound::kUiButtonClick;
+  // Plays in place of `soundName`, for a scene whose view controller gives its buttons their sound.
+  util::Action player;
 
  protected:
   void Start() override;

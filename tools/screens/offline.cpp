@@ -1,5 +1,6 @@
 // Each stage of an offline game. A simulated user plays game after game, and holds still for the
 // picture whenever the screen shows a stage for the first time.
+#include "driver/table_screen.h"
 #include "scenes/scenes.h"
 #include "screens/groups.h"
 #include "screens/stages.h"
@@ -44,6 +45,22 @@ void PhotographStartAndResume(Photographer& photographer) {
   tapAndSave("navigation", "exit");
 }
 
+// Left while the first four cards come in, the game opens its auction at once on Resume.
+void PhotographResumeDuringTheDeal(Photographer& photographer) {
+  driver::SoleDriver app(photographer.NewSetup());
+  scenes::StartApp(app.runtime());
+  Enter(app);
+  app.Tap("newGame");
+  if (!app.RunUntil([&] { return !driver::SeeHand(app).empty(); })) {
+    throw driver::DriverError("the first cards never came");
+  }
+  app.runtime().LoadScene(LoadSceneOnClick::kOfflineScene);
+  app.WaitFor("resume");
+  app.Tap("resume");
+  app.RunFor(kSettleTime);
+  photographer.Save(app, "offline_resumed_in_the_deal");
+}
+
 void PhotographGame(Photographer& photographer, std::uint64_t seed, std::vector<Stage>& stages) {
   engine::Runtime::Setup setup = photographer.NewSetup();
   setup.seed = seed;
@@ -67,6 +84,7 @@ void PhotographGame(Photographer& photographer, std::uint64_t seed, std::vector<
 
 void PhotographOfflineGame(Photographer& photographer) {
   PhotographStartAndResume(photographer);
+  PhotographResumeDuringTheDeal(photographer);
   std::vector<Stage> stages = StagesOfAnyGame();
   stages.push_back({"void_deal", Shows("invalidDealAlert")});
   PhotographGames(photographer, PhotographGame, std::move(stages));

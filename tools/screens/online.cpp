@@ -14,6 +14,7 @@ using simulate::User;
 
 constexpr char kPrefix[] = "online_";
 constexpr char kSearch[] = "searchAndJoinGameRequest";
+constexpr int kLastTrick = 7;
 
 // The user in the pictures, and a rival.
 class Tour {
@@ -87,6 +88,26 @@ void PhotographRoom(Tour& tour) {
   tour.Save("chat_bubbles", {"chatPage/emojis", "chatPage/emoji"});
 }
 
+// The link is down from the round's last trick until the server has dealt the next round.
+void PhotographReturnToANewRound(Tour& tour) {
+  const auto serversRound = [&] { return tour.user.serverTable()->Snapshot().game.gameData; };
+  const auto isLastTrick = [&] { return serversRound().trickRoundCount == kLastTrick; };
+  if (!tour.user.app.RunUntil(isLastTrick, kLongestGame)) {
+    throw driver::DriverError("the round never reached its last trick");
+  }
+  const int round = serversRound().roundCount;
+  tour.user.line.Cut();
+  const auto isDealt = [&] {
+    return serversRound().roundCount > round &&
+           serversRound().state == Game::GameData::WAITING_PARTICIPANT_BID_POINTS;
+  };
+  if (!tour.user.app.RunUntil(isDealt, kLongestGame)) {
+    throw driver::DriverError("the server never dealt the next round");
+  }
+  tour.user.line.Restore();
+  tour.SaveWhen(Reads("toast", "Reconnected"), "reconnected_in_a_new_round");
+}
+
 void PhotographMishaps(Photographer& photographer) {
   Tour tour(photographer);
   PhotographRoom(tour);
@@ -99,6 +120,7 @@ void PhotographMishaps(Photographer& photographer) {
   tour.user.Tap({"reconnectingExit/negative"});
   tour.user.line.Restore();
   tour.SaveWhen(Reads("toast", "Reconnected"), "reconnected");
+  PhotographReturnToANewRound(tour);
   tour.rival.app.Send(engine::QuitRequest{});
   tour.SaveWhen(Shows("gameOverAlert"), "forfeit");
 }

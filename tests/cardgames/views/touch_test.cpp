@@ -146,6 +146,28 @@ TEST_F(Touch, AnOpenMenuShieldsTheCards) {
   EXPECT_THAT(game.drops, IsEmpty());
 }
 
+// The place under the finger counts, not where the touch began; but a touch that began on a layer
+// over the whole screen, which may close as it begins, stays off the cards.
+TEST_F(Touch, ATouchFromAWidgetReachesTheCardsButOneFromACoverDoesNot) {
+  table.skipButton->object().SetActive(true);
+  const engine::Vec2 skip = app.PixelOf(app.Get("skip"));
+  Send(TouchPhase::Began, skip);
+  Send(TouchPhase::Moved, pixels[3]);
+  EXPECT_THAT(Lifted(), ElementsAre(3));
+  Send(TouchPhase::Ended, pixels[3]);
+  EXPECT_THAT(game.drops, ElementsAre(3));
+  Hand().UpdateActiveCards(true);  // As the game lays the hand out after the card.
+
+  table.animator->SetTrigger("settingsOpen");
+  Settle();
+  Send(TouchPhase::Began, pixels[2]);
+  app.Get("menuDim").SetActive(false);
+  Send(TouchPhase::Moved, pixels[4]);
+  Send(TouchPhase::Ended, pixels[4]);
+  EXPECT_THAT(Lifted(), IsEmpty());
+  EXPECT_THAT(game.drops, ElementsAre(3));
+}
+
 TEST_F(Touch, ACardThatWasLiftedWhenTheTurnEndedIsNotPulledBackLater) {
   Send(TouchPhase::Began, pixels[0]);
   game.data.nextPlayer = 1;

@@ -191,7 +191,10 @@ class OfflineGame {
     driver::Driver& driver = app_->driver;
     const int movesBefore = watcher_.moveCount();
     const bool isRedeal = state_ == GS_INVALID_DIST_SHOWING;
+    const bool isBeforeAuction =
+        state_ == GS_CARD_DISTRIBUTING || state_ == GS_CARD_DISTRIBUTING_FIRST;
     driver.Tap("resume");
+    if (isBeforeAuction) watcher_.HoldOpeningBid(kUserSeat);
     RestartClocks();
     Observe();
     if (question.empty() || isRedeal) return;

@@ -86,6 +86,14 @@ void TableWatcher::BeginRound(const Table& table) {
   ++moveCount_;
 }
 
+void TableWatcher::HoldOpeningBid(int userSeat) {
+  const int holder = auction_->holder();
+  if (holder == userSeat || auction_->turn() != holder) return;
+  lastBidder_ = holder;
+  auction_->Take(kLowestBid);
+  ++moveCount_;
+}
+
 // Every seat stands at the lowest bid from the start, so an opening bid shows only in who leads.
 void TableWatcher::FollowAuction(const Table& table) {
   const auto hasSpoken = [&](int seat) {

@@ -18,6 +18,9 @@ class TableWatcher {
 
   // Raises `Failure`.
   void Observe(const Table& table);
+  // A game resumed during its first deal opens its auction as if the first holder had held at the
+  // lowest bid, unless that holder is the user, who is asked first.
+  void HoldOpeningBid(int userSeat);
 
   // Rises with every move, and with nothing else.
   int moveCount() const { return moveCount_; }

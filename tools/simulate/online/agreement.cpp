@@ -199,9 +199,9 @@ std::string_view QuestionFor(const Table& table, const Room& room) {
 
 }  // namespace
 
-void CheckTable(const Table& table, const Room& snapshot) {
+void CheckTable(const Table& table, const Room& snapshot, bool haveBetsLanded) {
   const Round& round = snapshot.game.gameData;
-  RequireSame("the pot", table.GetPot(), snapshot.pot);
+  if (haveBetsLanded) RequireSame("the pot", table.GetPot(), snapshot.pot);
   RequireSame("the first side's score", table.topDownScoreValue, round.scores[0]);
   RequireSame("the second side's score", table.leftRightScoreValue, round.scores[1]);
   if (snapshot.GameState() == Game::STATE_RUNNING && StageOf(round.state) != kNone) {
@@ -209,7 +209,7 @@ void CheckTable(const Table& table, const Room& snapshot) {
   }
 }
 
-void CheckScreen(Guest& guest) {
+void CheckScreen(Guest& guest, bool haveBetsLanded) {
   const Table& table = *guest.table();
   const core::GameState state = table.GameDataState();
   const bool isAsking = state >= GS_BIDDING_CALL && state <= GS_WAITING_PARTICIPANT_SINGLE_HAND;
@@ -217,7 +217,7 @@ void CheckScreen(Guest& guest) {
       state >= GS_WAITING_FOR_TRICK_ROUND_START && state <= GS_WAITING_USER_DECISION;
   if (!isAsking && !isPlaying) return;
   CheckCardsOnScreen(guest.app, table);
-  RequireText(guest.app, "pot/amount", ViewUtil::FormatNumber(table.GetPot()));
+  if (haveBetsLanded) RequireText(guest.app, "pot/amount", ViewUtil::FormatNumber(table.GetPot()));
   RequireText(guest.app, "userChips", ViewUtil::FormatNumber(guest.profile().CurrentChips()));
   if (isPlaying) {
     CheckBoardsOnScreen(guest.app, table);

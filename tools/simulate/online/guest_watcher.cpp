@@ -34,9 +34,14 @@ void GuestWatcher::Observe(double now) {
   if (hasStepped && state_ == GS_GAME_OVER) CheckGame(table);
   room_ = table.room;
 
-  // A reconnection compares the pot itself.
-  if (isRestored) betsCheckTime_.reset();
-  if (hasStepped && state_ == GS_BETTING) betsCheckTime_ = gameTime + kTimeToBet;
+  // A reconnection compares the pot itself. The bets may begin in the frame that brings the deal
+  // too, when a late update comes with the one that it waited for: the pot leaving 0 tells.
+  const bool haveBetsBegun = std::exchange(pot_, table.GetPot()) == 0 && pot_ > 0;
+  if (isRestored) {
+    betsCheckTime_.reset();
+  } else if ((hasStepped && state_ == GS_BETTING) || haveBetsBegun) {
+    betsCheckTime_ = gameTime + kTimeToBet;
+  }
   if (betsCheckTime_ && gameTime >= *betsCheckTime_) {
     betsCheckTime_.reset();
     CheckBets();
@@ -48,7 +53,7 @@ void GuestWatcher::Observe(double now) {
   }
   if (!screenCheckTime_ || gameTime < *screenCheckTime_) return;
   screenCheckTime_.reset();
-  CheckScreen(guest_);
+  CheckScreen(guest_, !betsCheckTime_);
   CheckChoices(guest_);
 }
 
@@ -81,7 +86,7 @@ void GuestWatcher::CheckStep(const Table& table) {
 void GuestWatcher::CheckTrick(const Table& table) {
   const int cardsPlayed = std::reduce(table.playedCard.begin(), table.playedCard.end());
   const Ledger::Trick& trick = ledger_.TrickAt(gameId_, table.roundCount, cardsPlayed);
-  CheckTable(table, trick.after);
+  CheckTable(table, trick.after, !betsCheckTime_);
   Require(table.GetLastTrickWinner() == trick.winner, "seat {} won the trick, not seat {}",
           trick.winner, table.GetLastTrickWinner());
   if (gameId_ == kFirstGame) ++tricksChecked_;

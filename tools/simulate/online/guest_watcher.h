@@ -47,6 +47,7 @@ class GuestWatcher {
   std::shared_ptr<Room> room_;
   int serial_ = 0;
   int restoreCount_ = 0;
+  std::int64_t pot_ = 0;
 
   int gameId_ = 0;
   std::optional<double> screenCheckTime_;  // In the app's game time.

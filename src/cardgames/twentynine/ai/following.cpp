@@ -46,11 +46,21 @@ bool HasJackNothingToWaitFor(const Situation& seen, int suit) {
   return seen.held(suit) > 2 && seen.pointsGone(suit) > 2 && seen.isGone(Nine(suit));
 }
 
+// Asked of the table only where a rule needs the answer, since asking settles for good that a
+// seat shown void in trumps has none.
+bool PreviousMayTrump(const Situation& seen) {
+  return seen.elsewhere(seen.trump()) > 0 && seen.table.hasOpponent1TrumpCard(seen.seat);
+}
+
+bool NextMayTrump(const Situation& seen) {
+  return seen.elsewhere(seen.trump()) > 0 && seen.table.hasOpponent2TrumpCard(seen.seat);
+}
+
 // A defender sitting over the bidder keeps its Jack for the bidder's Nine.
-Verdict KeepJackOverBidder(const Situation& seen, const TrumpCensus& trumps, int suit) {
+Verdict KeepJackOverBidder(const Situation& seen, int suit) {
   if (!SitsOverBidderIn(seen, suit)) return kGoOn;
   const bool isPartnerVoid = !seen.partnerMayHold(suit);
-  if (isPartnerVoid && !trumps.nextMayTrump() && seen.elsewhere(suit) >= 2) {
+  if (isPartnerVoid && !NextMayTrump(seen) && seen.elsewhere(suit) >= 2) {
     return WinWithoutOrDuck(seen, Jack(suit));
   }
   if (seen.gone(suit) <= (isPartnerVoid ? 4 : 3) && seen.held(suit) < 4) return seen.followLow();
@@ -118,11 +128,11 @@ Verdict JackAsBiddersPartner(const Situation& seen, const TrumpCensus& trumps, i
   return kGoOn;
 }
 
-Verdict JackAsDefender(const Situation& seen, const TrumpCensus& trumps, int suit) {
+Verdict JackAsDefender(const Situation& seen, int suit) {
   if (JackReachesTarget(seen) || Roll(6) == 3 || HasJackNothingToWaitFor(seen, suit)) {
     return seen.jack(suit);
   }
-  return KeepJackOverBidder(seen, trumps, suit);
+  return KeepJackOverBidder(seen, suit);
 }
 
 int JackBeforeARuff(const Situation& seen, const TrumpCensus& trumps, int suit) {
@@ -138,7 +148,7 @@ Verdict JackKnowingTheTrump(const Situation& seen, const TrumpCensus& trumps, in
 
   Verdict card = isFresh ? JackInFreshSuit(seen, trumps, suit) : kGoOn;
   if (!card && seen.isPartnerBidder()) card = JackAsBiddersPartner(seen, trumps, suit);
-  if (!card && seen.isDefender()) card = JackAsDefender(seen, trumps, suit);
+  if (!card && seen.isDefender()) card = JackAsDefender(seen, suit);
   if (!card && NextThreatensToRuff(seen, trumps, suit)) card = JackBeforeARuff(seen, trumps, suit);
   return card;
 }
@@ -265,26 +275,30 @@ Verdict LastJackAsBlindDefender(const Situation& seen, int suit) {
   return kGoOn;
 }
 
-// The Jack will still win a later round, as few trumps are left to ruff it.
-bool WillJackKeep(const Situation& seen, const TrumpCensus& trumps, int suit) {
+// The Jack will still win a later round, as few trumps are left to ruff it. Only the opponents'
+// trumps matter, and each is asked about only if the answer still counts.
+bool WillJackKeep(const Situation& seen, int suit) {
   if (!seen.knowsTrump()) return false;
+  const int trump = seen.trump();
   const bool isShortAfterDrawing =
-      seen.held(suit) < 4 && (trumps.gone >= 4 || trumps.timesLed >= 2);
-  if (seen.isPartnerBidder()) return !trumps.anOpponentMayTrump() || isShortAfterDrawing;
-  return seen.timesLed(suit) == 0 && !trumps.bothOpponentsMayTrump() && isShortAfterDrawing;
+      seen.held(suit) < 4 && (seen.gone(trump) >= 4 || seen.timesLed(trump) >= 2);
+  if (seen.isPartnerBidder()) {
+    return !(PreviousMayTrump(seen) || NextMayTrump(seen)) || isShortAfterDrawing;
+  }
+  return seen.timesLed(suit) == 0 && !(PreviousMayTrump(seen) && NextMayTrump(seen)) &&
+         isShortAfterDrawing;
 }
 
 int FollowLastHoldingJack(const Situation& seen, int suit) {
   if (const Verdict card = LastJackAsBlindDefender(seen, suit)) return *card;
 
-  const TrumpCensus trumps(seen);
-  if (WillJackKeep(seen, trumps, suit)) {
+  if (WillJackKeep(seen, suit)) {
     if (const Verdict winner = IfFound(WinWithout(seen, Jack(suit)))) return *winner;
     if (seen.timesLed(suit) == 0 && seen.pointsOnTable() == 0) return seen.followLow();
   }
   if (!seen.isDefender()) return kNoChoice;
   if (Roll(5) == 3 || HasJackNothingToWaitFor(seen, suit)) return seen.jack(suit);
-  return KeepJackOverBidder(seen, trumps, suit).value_or(kNoChoice);
+  return KeepJackOverBidder(seen, suit).value_or(kNoChoice);
 }
 
 }  // namespace

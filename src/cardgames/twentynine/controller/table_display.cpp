@@ -106,18 +106,22 @@ void PutCardsAway(const TableWidgets& widgets) {
   widgets.deckView->HideAllCards();
 }
 
-void ResetDeal(const TableWidgets& widgets) {
+void ClearDeal(const TableWidgets& widgets) {
   PutCardsAway(widgets);
-  HideSeatTimers(widgets);
   ClearBids(widgets);
   HideTurnNotice(widgets);
+  widgets.skipButton->object().SetActive(false);
+  widgets.trumpButton->SetVisible(false);
+}
+
+void ResetDeal(const TableWidgets& widgets) {
+  ClearDeal(widgets);
+  HideSeatTimers(widgets);
   for (ui::BasePopupView* popup : std::initializer_list<ui::BasePopupView*>{
            widgets.bidView, widgets.trumpSelectView, widgets.doubleView, widgets.redoubleView,
            widgets.singleHandView, widgets.trumpAlertView}) {
     popup->CloseImmediate();
   }
-  widgets.skipButton->object().SetActive(false);
-  widgets.trumpButton->SetVisible(false);
 }
 
 void ResetTable(const TableWidgets& widgets) {

@@ -36,7 +36,9 @@ void VibrateIfEnabled(engine::Runtime& runtime);
 // Finds the services, makes the cards, and hides all that a game has yet to bring out.
 void InitTable(TableWidgets& widgets, engine::Runtime& runtime);
 void PutCardsAway(const TableWidgets& widgets);
-// Takes away a deal that is under way: its cards, bids, questions, timers, trump and skip button.
+// Takes away the cards, bids, turn notice, trump and skip button of a deal that is under way.
+void ClearDeal(const TableWidgets& widgets);
+// The same, and its questions and timers.
 void ResetDeal(const TableWidgets& widgets);
 // The deal, and the crowns, chips and points board as well.
 void ResetTable(const TableWidgets& widgets);

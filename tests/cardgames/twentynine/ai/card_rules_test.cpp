@@ -144,6 +144,27 @@ TEST(CardRules, LeadsIntoThePartnersVoidAskOnlyAboutThePartnersTrumps) {
   }
 }
 
+// Last to play with the Jack, the seat asks only about the opponents' trumps, and about the next
+// seat only when the previous one may have none.
+TEST(CardRules, TheLastJackAsksOnlyAboutTheOpponentsTrumps) {
+  struct Case {
+    std::array<std::string_view, 4> voids;
+    std::array<bool, 4> keepsTrumps;  // Whether each seat may still hold a trump afterwards.
+  };
+  const Case cases[] = {{{"", "", "S", "S"}, {true, true, true, true}},
+                        {{"S", "", "S", "S"}, {false, true, false, true}}};
+  for (const Case& each : cases) {
+    const auto table = TableAt({.hand = "JH KH 7H 7D", .trick = "8H QH AH", .bidder = kPartner,
+                                .isShown = true, .voids = each.voids});
+    Player& player = *table->players[kSelf];
+    player.getAllData(*table, kSelf, table->playerCards[kSelf]);
+    EXPECT_EQ(CardAt(*table, player.takeLeadBySuit4thTime(*table, kSelf, Card::HEART)), "none");
+    for (const Seat seat : {kPrevious, kNext, kPartner}) {
+      EXPECT_EQ(table->players[seat]->hasTrump, each.keepsTrumps[seat]) << each.voids[0] << seat;
+    }
+  }
+}
+
 TEST(CardRules, LeadingTrumps) {
   ExpectExamples({
       {"the bidder draws with two masters", &Player::playTrumpSuitFirst,

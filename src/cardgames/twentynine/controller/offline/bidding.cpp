@@ -99,19 +99,15 @@ void GameController::AfterBid(int seat) {
   GiveBidTurn(seat == holder ? gameData->GetNextSeat(seat) : holder, timeWaitBidDelay);
 }
 
-void GameController::TakeUserBid(int bid) {
-  gameData->SetCurrentBid(kUserSeat, bid);
-  uiController->OnParticipantTookBid(*gameData, kUserSeat, bid);
-}
-
+// The user's own answer gets no bubble: the user has just given it in the dialog.
 void GameController::OnUserBid() {
   gameData->currentMaxBiddedPlayerNo = kUserSeat;
-  TakeUserBid(uiController->bidView->GetValue());
+  gameData->SetCurrentBid(kUserSeat, uiController->bidView->GetValue());
   AfterBid(kUserSeat);
 }
 
 void GameController::OnUserPass() {
-  TakeUserBid(TableValues::BID_PASS);
+  gameData->SetCurrentBid(kUserSeat, TableValues::BID_PASS);
   ++gameData->bidCompleteCount;
   TakeNextBid(gameData->GetNextSeat(kUserSeat));
 }

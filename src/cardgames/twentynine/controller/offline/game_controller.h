@@ -139,7 +139,6 @@ class GameController : public engine::Component,
   int FindNextBidder(int seat);
   void TakeComputerBid(int seat);
   void AfterBid(int seat);
-  void TakeUserBid(int bid);
   void OnUserBid();
   void OnUserPass();
   void CompleteBiddingPoints();

@@ -164,12 +164,18 @@ void GameController::RestoreTrumpButton() {
 }
 
 // The computer seats double and redouble at once, so after the trump only the user is waited for.
+//
+// During the first deal the first holder stands at the lowest bid, and the seat after it opens the
+// auction by challenging it, unless the user is that holder. From here on the auction is running,
+// so that a later save resumes it as one.
 void GameController::ResumeBidCall() {
-  if (IsIn(GS_CARD_DISTRIBUTING) || IsIn(GS_CARD_DISTRIBUTING_FIRST)) {
-    LayOutTable();
-    return StartBidCall();
-  }
   ShowOpenAuction();
+  if (IsIn(GS_CARD_DISTRIBUTING) || IsIn(GS_CARD_DISTRIBUTING_FIRST)) {
+    SetState(GS_BIDDING_CALL);
+    const int holder = gameData->baseBiddingPlayer;
+    const bool isChallenged = gameData->nextPlayer == holder && holder != kUserSeat;
+    return TakeNextBid(isChallenged ? gameData->GetNextSeat(holder) : gameData->nextPlayer);
+  }
   if (!gameData->isTrumpSettingComplete) {
     return IsIn(GS_BIDDING_CALL) ? TakeNextBid(gameData->nextPlayer) : showUserTrumpSettingView();
   }

@@ -45,6 +45,9 @@ class GameControllerOnline::Restoration {
 
   // The round.
   void ClearTable();
+  void ClearTableForWaitingGame();
+  void CloseAnsweredQuestions();
+  void ResetPlayers();
   void UpdateDeckOnReconect();
   void MarkPlayedCards();
   void UpdateTimersOnReconnect();

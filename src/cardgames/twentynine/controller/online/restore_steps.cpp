@@ -66,8 +66,11 @@ void GameControllerOnline::Restoration::PlaceDealerChip() {
   view_.MoveDealerChips(table_, round_.dealer, false);
 }
 
+// Unchanged scores keep their boards as they are, with no animation.
 void GameControllerOnline::Restoration::UpdateScoreOnReconnect() {
   table_.roundCount = round_.roundCount;
+  const std::vector scores{table_.topDownScoreValue, table_.leftRightScoreValue};
+  if (scores == round_.scores) return;
   table_.topDownScoreValue = round_.scores[0];
   table_.leftRightScoreValue = round_.scores[1];
   controller_.ShowTeamScores();
@@ -116,11 +119,14 @@ void GameControllerOnline::Restoration::CompleteGame() {
 
 // An equal round count does not mean the same deal: the count rises when a round ends, and a
 // cancelled deal keeps it. What the computer player has learnt is kept only for the same cards.
+//
+// A blip closes no more than the steps of its row do: a round's result and the seats' rings stay,
+// and only a question that the server no longer puts to the user goes.
 void GameControllerOnline::Restoration::ClearTable() {
-  ResetDeal(view_);
+  ClearDeal(view_);
+  CloseAnsweredQuestions();
   ClearRound(view_);
   view_.OnRoundComplete(table_);
-  view_.roundOverAlert->CloseImmediate();
   view_.animPointsBoard->object().SetActive(false);
   controller_.isSecondSetUnsorted_ = false;
   if (!controller_.isInitializedRoundCalled || round_.cards != oldRoom_->game.gameData.cards) {
@@ -128,6 +134,30 @@ void GameControllerOnline::Restoration::ClearTable() {
   }
   UpdateDeckOnReconect();
   UpdateTimersOnReconnect();
+}
+
+// The user answered before the link came back, or the server answered in the user's place.
+void GameControllerOnline::Restoration::CloseAnsweredQuestions() {
+  const int user = table_.GetUserSeat();
+  const int state = HasAnswered(round_, user) ? RoundData::NONE : round_.state;
+  const bool isBidAsked =
+      state == RoundData::WAITING_PARTICIPANT_BID_POINTS && round_.nextBidder == user;
+  const bool isTrumpAsked = state == RoundData::WAITING_PARTICIPANT_SET_TRUMP;
+  if (!isBidAsked) controller_.StopTimerAndCloseBidView();
+  if (!isTrumpAsked) controller_.StopTimerAndCloseTrumpSetView();
+  if (state != RoundData::WAITING_PARTICIPANT_DOUBLE) controller_.StopTimerAndCloseDoubleView();
+  if (state != RoundData::WAITING_PARTICIPANT_REDOUBLE) {
+    controller_.StopTimerAndCloseRedoubleView();
+  }
+  if (state != RoundData::WAITING_PARTICIPANT_SINGLE_HAND) {
+    controller_.StopTimerAndCloseSingleHandView();
+  }
+}
+
+void GameControllerOnline::Restoration::ResetPlayers() {
+  for (const auto& player : table_.players) {
+    if (player) player->ResetValuesBeforeStartNewRound();
+  }
 }
 
 void GameControllerOnline::Restoration::UpdateDeckOnReconect() {
@@ -381,7 +411,6 @@ void GameControllerOnline::Restoration::StartBidingOnReconnect() {
   controller_.SetState(State::GS_BIDDING_CALL);
   table_.ResetValueBeforeBidStart();
   table_.baseBiddingPlayer = table_.nextPlayer;
-  view_.StopParticipantsArrangingTimer();
 }
 
 void GameControllerOnline::Restoration::StartBiddingOnReconnect(int seat) {

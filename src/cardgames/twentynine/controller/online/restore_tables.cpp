@@ -260,6 +260,7 @@ void GameControllerOnline::Restoration::ReconnectToRunningGameInSameRound() {
   UpdateScoreOnReconnect();
   ClearTable();
   if (round_.state == RoundData::SKIPING_ROUND) {
+    view_.StopParticipantsArrangingTimer();
     controller_.Announce("Skipping Current Round", true);
   }
   ShowRoundNumber();
@@ -288,15 +289,18 @@ void GameControllerOnline::Restoration::ReconnectToRunningGameInSameRound() {
   if (!RunRow(rows)) util::LogInfo("something went wrong");
 }
 
+// The round on show is gone, and its result with it.
 void GameControllerOnline::Restoration::ReconnectToNewRound() {
   util::LogInfo("reconnected in different round");
   view_.ResetAllViews();
-  if (!HasBegun(room_)) return util::LogInfo("new Game is in waiting state.");
+  view_.roundOverAlert->CloseImmediate();
   UpdateScoreOnReconnect();
   SetScoresVisible(view_, true);
-  ClearTable();
+  HasBegun(room_) ? ClearTable() : ClearTableForWaitingGame();
   ShowRoundNumber();
   switch (room_.GameState()) {
+    case Game::STATE_WAITING:
+      return util::LogInfo("new Game is in waiting state.");
     case Game::STATE_AUTO_STARTING:
       return util::LogInfo("Auto Starting");
     case Game::STATE_COMPLETE:
@@ -307,6 +311,13 @@ void GameControllerOnline::Restoration::ReconnectToNewRound() {
       UpdateChipsOnReconnect();
       RunRow(Tables::NewRound());
   }
+}
+
+// A game that waits has neither a deal to start nor bets in its pot.
+void GameControllerOnline::Restoration::ClearTableForWaitingGame() {
+  UpdateDeckOnReconect();
+  UpdateTimersOnReconnect();
+  ResetPlayers();
 }
 
 bool GameControllerOnline::Restoration::RunRow(std::span<const Row> rows) {

@@ -243,7 +243,6 @@ void Controller::AfterDistributeSecondSet() {
 void Controller::SortSecondSet() {
   if (!std::exchange(isSecondSetUnsorted_, false)) return;
   SortAndShowHands(*uiController, *gameData);
-  uiController->StopParticipantsArrangingTimer();
   UpdatePoints();
 }
 

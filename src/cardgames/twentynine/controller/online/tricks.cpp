@@ -59,9 +59,9 @@ void Controller::OnTrickRoundStartedAdvaced() {
     table.hasAdvancedData[seat] = false;
     if (!ParticipantTookTurn(seat, table.advancedRawData[seat])) return;
   }
-  const bool needsPlan = table.trickCompleteCount == 0 && !table.IsUserTurn();
+  // The leader's card is on its way, and its bar would only flash up behind the last trick.
+  if (table.trickCompleteCount == 0 && !table.IsUserTurn()) return SendProxyTurns();
   WaitForNextParticipantTurn();
-  if (needsPlan) SendProxyTurns();
 }
 
 void Controller::DropHeldBackTrick() {

@@ -34,7 +34,8 @@ void View::OnCardDistributedForRunningGame(const Table& gameData) {
       UpdateParticipantHand(gameData, seat);
     }
   }
-  if (gameData.IsParticipantInSeatActive(user)) ShowUserParticipantInfoView(false);
+  if (gameData.IsParticipantInSeatActive(user))
+    tableView->seatViews[kUserView]->object().SetActive(false);
   deckView->object().SetActive(false);
   OnDistributionComplete();
 }
@@ -61,9 +62,8 @@ void View::remove7thCardOverlayFromFrontCard(const core::Card& card) {
   CardViewOf(*this, card).Remove7thCardOverlay();
 }
 
-// The timers that the deal started would hide whose turn it is.
+// The timers that the deal started run on until each seat has spoken.
 void View::OnBiddingStarted(const Table& /*gameData*/) {
-  StopParticipantsArrangingTimer();
   for (views::SeatView* seat : tableView->seatViews) {
     seat->viewParticipantInfo->HideDoubleRedoubleImmediate();
   }

@@ -18,6 +18,22 @@ TEST_F(OfflineTable, ANewGameIsDealtBySeatZeroAndCounted) {
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+// The user's own bid and pass are given in the dialog, and show in no bubble.
+TEST_F(OfflineTable, TheUsersAnswersInTheAuctionGetNoBubble) {
+  for (const char* answer : {"bidPopup/bid", "bidPopup/pass"}) {
+    Game().OnClickNewGame();
+    Answer(answer);
+    EXPECT_NE(Live().GetCurrentBid(kUser), Table::BID_MIN) << answer;
+    EXPECT_FALSE(app.IsShown("seat0/bid")) << answer;
+  }
+}
+
+TEST_F(OfflineTable, TheTablesButtonsPlayTheTablesOwnSound) {
+  for (const char* button : {"newGame", "navigation", "exitDialog/negative"}) Answer(button);
+  EXPECT_EQ(app.audio.CountOf("sounds/button.wav"), 3);
+  EXPECT_EQ(app.audio.CountOf("sounds/uiButtonClick.wav"), 0);
+}
+
 TEST_F(OfflineTable, TheUsersRecordSetsTheOpponentsStrength) {
   constexpr int kNormal = Player::NORMAL_PLAYER;
   constexpr int kStrong = Player::STRONG_PLAYER;

@@ -91,6 +91,22 @@ TEST_F(OfflineTable, TheUserMayMatchABidAsHolderAndMustRaiseItAsChallenger) {
   }
 }
 
+// The holder's lowest bid stands, and the seat after it speaks first unless the user holds.
+TEST_F(OfflineTable, ADealSavedBeforeTheAuctionOpensItWithTheSeatAfterTheHolder) {
+  for (const auto& [holder, firstToSpeak] :
+       {std::pair{kRight, "seat2/bid"}, std::pair{kUser, "bidPopup/bid"}}) {
+    SCOPED_TRACE(holder);
+    auto table = Position(GS_CARD_DISTRIBUTING_FIRST, kFirstSet, kUser, holder);
+    table->baseBiddingPlayer = holder;
+    Resume(*table);
+    const std::string holdersBubble = "seat" + std::to_string(holder) + "/bid";
+    ASSERT_TRUE(app.IsShown(holdersBubble));
+    EXPECT_EQ(app.TextOf(holdersBubble), "16");
+    EXPECT_TRUE(app.IsShown(firstToSpeak));
+    EXPECT_EQ(Live().GetCurrentBid(holder), 16);
+  }
+}
+
 TEST_F(OfflineTable, TheRedoubleQuestionComesBackWithTheTrumpStillChosen) {
   auto table = Position(GS_TRUMP_SETUP_SHOWING, kFirstSet);
   table->isTrumpSettingComplete = true;

@@ -191,6 +191,39 @@ TEST_F(OnlineTest, ARevealWaitsForTheCardsHeldBackBeforeIt) {
   EXPECT_EQ(guest.restoreCount, 0);
 }
 
+// The leader's card is already on its way when the held-back start is let through.
+TEST_F(OnlineTest, AHeldBackTrickStartRunsNoBarForAnotherLeader) {
+  settings.pauses.afterTrick = 0;
+  SitAtPublicTable();
+  int replays = 0;
+  bool wasHeldBack = false;
+  ASSERT_TRUE(app.RunUntil(
+      [&] {
+        const bool isHeldBack = table().isNewTrickRoundStarted;
+        const int leader = table().nextPlayer;
+        if (std::exchange(wasHeldBack, isHeldBack) && !isHeldBack &&
+            table().trickCompleteCount == 0 && leader != 0) {
+          EXPECT_FALSE(app.IsShown("seat" + std::to_string(leader) + "/timer"));
+          ++replays;
+        }
+        user.Step(app.frameTime);
+        return replays == 3;
+      },
+      kLongestGame));
+}
+
+// Each seat's ring from the deal runs on until that seat speaks.
+TEST_F(OnlineTest, TheDealsTimersOutliveTheOpeningOfTheAuctionAndTheSort) {
+  SitAtPublicTable();
+  for (const char* question : {"bidPopup/pass", "singleHandDialog/positive"}) {
+    SCOPED_TRACE(question);
+    ASSERT_TRUE(PlayUntil([&] { return app.IsShown(question); }));
+    for (const char* timer : {"seat1/timer", "seat2/timer", "seat3/timer"}) {
+      EXPECT_TRUE(app.IsShown(timer)) << timer;
+    }
+  }
+}
+
 TEST(OnlinePlay, ProposesWholeTricksAndMarksAFruitlessReveal) {
   std::set<int> negativeValues;
   int singleHandPlans = 0;

@@ -171,6 +171,53 @@ TEST(OnlineReconnection, CollectsATrickThatIsComplete) {
   }
 }
 
+// A game that has yet to begin still shows the scores and the round that the snapshot names.
+TEST(OnlineReconnection, ANewRoundOfAWaitingGameShowsItsScoresAndRound) {
+  ScriptedTable online;
+  Room room = online.With(Moments(1).front());
+  room.game.state = Game::STATE_WAITING;
+  room.game.gameData.roundCount = 2;
+  online.Restore(room);
+  EXPECT_EQ(online.app.TextOf("roundNumber"),
+            fmt::format("Round\n3 / {}", online.table().roundLength));
+  EXPECT_EQ(online.app.TextOf("ourScore/number"), "2");
+  EXPECT_EQ(online.app.TextOf("theirScore/number"), "-1");
+}
+
+// A blip takes away no result, no ring of a seat yet to speak and no unanswered question, and
+// leaves unchanged scores alone.
+TEST(OnlineReconnection, ABlipInTheSameRoundClosesOnlyWhatTheSnapshotHasSettled) {
+  const RoundData bidding = FirstMoment([](const RoundData& round) {
+    return round.state == RoundData::WAITING_PARTICIPANT_BID_POINTS && round.nextBidder == 1 &&
+           round.isBidComplete[0] && !round.isBidComplete[2];
+  });
+  const std::vector<RoundData> moments = Moments(1);
+  const RoundData& over = moments.back();
+  ScriptedTable online;
+  controller::GameViewControllerOnline& view = *online.guest.game()->uiController;
+  const auto blip = [&](const RoundData& moment, const std::function<void()>& before) {
+    online.Restore(online.With(moment));
+    {
+      const auto scope = online.app.Enter();
+      before();
+    }
+    online.app.Step();
+    online.Restore(online.With(moment));
+  };
+
+  blip(over, [&] { view.roundOverAlert->Open("You Won"); });
+  EXPECT_TRUE(online.app.IsShown("roundOverAlert"));
+
+  blip(bidding, [&] {
+    view.ShowParticipantTimer(online.table(), 2, 10, 5, true);
+    view.bidView->Open(true);
+    view.animUserScore->SetInteger("score", 7);
+  });
+  EXPECT_TRUE(online.app.IsShown("seat2/timer"));
+  EXPECT_FALSE(online.app.IsShown("bidPopup"));
+  EXPECT_EQ(view.animUserScore->GetInteger("score"), 7);
+}
+
 // After a game, a deal that the server cancelled is dealt again only where the table saw the bets.
 TEST(OnlineReconnection, DealsACancelledDealAfterTheBetsOnly) {
   const RoundData cancelled = FirstMoment(

@@ -73,6 +73,9 @@ TEST_F(OnlineTest, JoinsARunningGameWithoutABet) {
   EXPECT_EQ(table().playerCards[1].size(), 8);
   EXPECT_TRUE(table().playerCards[0].empty() && table().playerCards[2].empty());
   EXPECT_TRUE(driver::SeeCards(app).empty());
+  // The user's seat is taken, if only by a waiting user: no ring and no bubble of its own.
+  EXPECT_FALSE(app.IsShown("seat0"));
+  EXPECT_TRUE(app.IsShown("seat1/player"));
 }
 
 TEST_F(OnlineTest, LeavesTheSeatThatALateSearchReplyBrings) {
@@ -93,7 +96,10 @@ TEST_F(OnlineTest, RepliesThatOutliveTheSceneDoNoHarm) {
     harness.OnNext(Kind::Reply, request, [](auto& reply) { reply.delay = 5; });
   }
   const int serial = guest.client().LastRoomUpdateSerial();
+  const int lobbyClicks = app.audio.CountOf("sounds/uiButtonClick.wav");
   guest.Tap({"seat0/player", "profile/close", "bidPopup/pass", "navigation"});
+  EXPECT_EQ(app.audio.CountOf("sounds/button.wav"), 3);  // The panel itself is no button.
+  EXPECT_EQ(app.audio.CountOf("sounds/uiButtonClick.wav"), lobbyClicks);
   guest.Tap({"exitDialog/positive"});
   app.RunFor(8);
   EXPECT_EQ(app.runtime().sceneName(), "lobby");
