@@ -114,6 +114,32 @@ TEST_F(ConnectionTest, ASettingsReplyThatNeverComesStillLetsTheGuestSignIn) {
   }
 }
 
+// A sign-in that waited for the link, or for a route to the backup, then waits for the settings no
+// longer than a tapped one.
+TEST_F(ConnectionTest, ASignInThatWaitedForTheLinkWaitsForLostSettingsNoLonger) {
+  enum class Start { GuestButton, FacebookSwitch, RouteToBackup };
+  for (const Start start : {Start::GuestButton, Start::FacebookSwitch, Start::RouteToBackup}) {
+    SCOPED_TRACE(static_cast<int>(start));
+    folder = std::make_shared<util::MemoryFolder>();
+    Launch();
+    harness.ForgetSent();
+    served().isRouteToBackup = start == Start::RouteToBackup;
+    harness.onMessage = [start](lobby_server::Message& message) {
+      const bool isLost = start != Start::RouteToBackup || message.isViaBackup;
+      if (message.kind == Kind::Reply && message.event == kSettings && isLost) message.copies = 0;
+    };
+    Tap({start == Start::FacebookSwitch ? "settings" : "online"});
+    Tap({start == Start::FacebookSwitch ? "settingsPanel/login" : "signIn/guest"});
+    app->RunFor(6);
+    const char* signIn = start == Start::FacebookSwitch ? kFacebookSignIn : kGuestSignIn;
+    ASSERT_EQ(Count(signIn), 1);
+    EXPECT_EQ(harness.Sent(signIn)[0].isViaBackup, start == Start::RouteToBackup);
+    EXPECT_TRUE(lobby::IsSignedIn());
+    EXPECT_FALSE(app->IsShown("waiting"));
+    harness.onMessage = nullptr;
+  }
+}
+
 // A switch that was never fetched must not be cached as if it had been.
 TEST_F(ConnectionTest, AFailedFirstFetchOfTheSwitchesCachesNothing) {
   configuration.switchesAddress = "http://switches.invalid/";
