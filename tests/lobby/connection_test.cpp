@@ -294,6 +294,20 @@ TEST_F(ConnectionTest, AKickOutWhoseReplyIsLostWithTheLinkStillEnds) {
   EXPECT_TRUE(app->runtime().HasQuit());
 }
 
+TEST_F(ConnectionTest, AKickOutWhoseReplyNeverComesGivesTheBackKeyBackWithTheWaitingPanel) {
+  SignInAs("guest");
+  harness.OnNext(Kind::Reply, "reconnectWithRoomRequest", [](auto& reply) { reply.copies = 0; });
+  profile().SetIsKickedOutOfRoom(true);
+  Visit("lobby");
+  app->RunFor(38);
+  app->Press(engine::Key::Back);
+  EXPECT_FALSE(app->runtime().HasQuit());
+  app->RunFor(2);
+  EXPECT_FALSE(app->IsShown("waiting"));
+  app->Press(engine::Key::Back);
+  EXPECT_TRUE(app->runtime().HasQuit());
+}
+
 TEST_F(ConnectionTest, APushedMessageIsAToast) {
   SignInAs("guest");
   harness.server().Announce("Back in five minutes");
