@@ -93,6 +93,7 @@ void LobbyController::OnConnectionError(const std::string& cause) {
   util::LogError("OnConnectionError: {}", cause);
   const std::string main = Settings().MainServerURL();
   const std::string backup = Settings().BackupServerURL();
+  // Settings whose backup is the main address itself have no backup: that is "failed" at once.
   if (ActiveAddress() == main && main != backup) {
     util::LogInfo("failed to connect with main server. trying to connect with backup server");
     SwitchAddress(backup);
