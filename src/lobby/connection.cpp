@@ -56,6 +56,7 @@ void LobbyController::SubscrbeForGameServerEvents(engine::Socket& socket) {
 void LobbyController::Unsubscribe(engine::Socket& socket) {
   isListening_ = false;
   awaitingSettings_.clear();
+  StopWaitingForSettings();  // A pending sign-in waits for the next connection's settings now.
   UnsubscirbeSocketSystemEvents(socket);
   UnsubscribeGameServerEvents(socket);
 }
@@ -85,12 +86,14 @@ void LobbyController::OnConnect() {
   awaitingSettings_.clear();  // A request over an earlier connection is never answered.
   if (AreSettingsLoaded()) return RunPendingSignIn();
   GetServerConfig([this] { RunPendingSignIn(); });
+  LimitPendingSignIn();
 }
 
 void LobbyController::OnConnectionError(const std::string& cause) {
   util::LogError("OnConnectionError: {}", util::FromOutside(cause));
   const std::string main = Settings().MainServerURL();
   const std::string backup = Settings().BackupServerURL();
+  // Settings whose backup is the main address itself have no backup: that is "failed" at once.
   if (ActiveAddress() == main && main != backup) {
     util::LogInfo("failed to connect with main server. trying to connect with backup server");
     SwitchAddress(backup);
@@ -98,7 +101,6 @@ void LobbyController::OnConnectionError(const std::string& cause) {
   }
   util::LogInfo("failed to connect with backup server");
   SwitchAddress(main);
-  heldSignIn_.Stop();  // It waits for the next connection now, as any pending sign-in.
   ShowWaitingPanel(false);
   reconnectingPanel->SetActive(false);
   OpenPopup(*connectionErrorPopup);
@@ -174,6 +176,7 @@ void LobbyController::OnServerConfigFailure(const ResponseError& error) {
   util::LogError("{} : {}", util::FromOutside(error.message), error.code);
   awaitingSettings_.clear();
   reconnectingPanel->SetActive(false);
+  pendingSignInLimit_.Stop();
   ReleaseHeldSignIn();
 }
 

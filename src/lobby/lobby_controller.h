@@ -216,6 +216,8 @@ class LobbyController : public engine::Component {
   void SignInOrConnect(SignIn method);
   void SignInSilently(SignIn method);
   void HoldSignInForSettings();
+  void LimitPendingSignIn();
+  void StopWaitingForSettings();
   engine::Routine RunHeldSignInLater();
   void ReleaseHeldSignIn();
   void RunPendingSignIn();
@@ -334,6 +336,7 @@ class LobbyController : public engine::Component {
   std::set<const engine::Object*> closingViews_;
   engine::RoutineHandle waitingPanelCountDown_;
   engine::RoutineHandle heldSignIn_;  // A sign-in that waits for the settings of a live link.
+  engine::RoutineHandle pendingSignInLimit_;  // One that waited for the link, and then for them.
   engine::RoutineHandle rewardWait_;
   bool isRewardedAdClosed_ = false;
   bool isRewarded_ = false;

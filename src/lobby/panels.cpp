@@ -32,9 +32,11 @@ void LobbyController::ShowWaitingPanel(bool flag) {
   }
 }
 
+// A reply that never comes must not keep the back key from the user either.
 engine::Routine LobbyController::WaitingPanelCounDown() {
   co_await engine::Seconds{kLongestWait};
   ShowWaitingPanel(false);
+  isCatchBackButton_ = true;
 }
 
 bool LobbyController::IsOpen(const Object& view) const {

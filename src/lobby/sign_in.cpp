@@ -70,6 +70,13 @@ void LobbyController::HoldSignInForSettings() {
   if (!heldSignIn_.IsRunning()) heldSignIn_ = StartRoutine(RunHeldSignInLater());
 }
 
+// A sign-in that waited for the connection now waits for its settings, as long as a held one at
+// most. Unlike a held one it stays pending when they are refused, for the next connection.
+void LobbyController::LimitPendingSignIn() {
+  if (authMethod_ == SignIn::None || awaitingSettings_.empty()) return;
+  pendingSignInLimit_ = StartRoutine(RunHeldSignInLater());
+}
+
 engine::Routine LobbyController::RunHeldSignInLater() {
   co_await engine::Seconds{kLongestWaitForSettings};
   if (authMethod_ == SignIn::None) co_return;
@@ -84,8 +91,14 @@ void LobbyController::ReleaseHeldSignIn() {
   RunPendingSignIn();
 }
 
-void LobbyController::RunPendingSignIn() {
+// Ends both waits. The pending sign-in, if any, stays.
+void LobbyController::StopWaitingForSettings() {
   heldSignIn_.Stop();
+  pendingSignInLimit_.Stop();
+}
+
+void LobbyController::RunPendingSignIn() {
+  StopWaitingForSettings();
   const SignIn method = std::exchange(authMethod_, SignIn::None);
   if (method == SignIn::AUTH_WITH_FACEBOOK) AuthWithFacebook();
   if (method == SignIn::AUTH_WITH_FACEBOOK_SILENTLY) AuthWithFacebookSilently();

@@ -30,7 +30,7 @@ struct ServerConfig {
   };
 
   int clientVersion = 0;  // The version of the app that the server asks for.
-  // An address that was left out gets the built-in one; an empty one stays empty.
+  // An address that was left out, or that is of no use (an empty one too), gets the built-in one.
   std::optional<std::string> mainServerURL;
   std::optional<std::string> backupServerURL;
   bool isRouteToBackup = false;

@@ -117,6 +117,32 @@ TEST_F(ConnectionTest, ASettingsReplyThatNeverComesStillLetsTheGuestSignIn) {
   }
 }
 
+// A sign-in that waited for the link, or for a route to the backup, then waits for the settings no
+// longer than a tapped one.
+TEST_F(ConnectionTest, ASignInThatWaitedForTheLinkWaitsForLostSettingsNoLonger) {
+  enum class Start { GuestButton, FacebookSwitch, RouteToBackup };
+  for (const Start start : {Start::GuestButton, Start::FacebookSwitch, Start::RouteToBackup}) {
+    SCOPED_TRACE(static_cast<int>(start));
+    folder = std::make_shared<util::MemoryFolder>();
+    Launch();
+    harness.ForgetSent();
+    served().isRouteToBackup = start == Start::RouteToBackup;
+    harness.onMessage = [start](lobby_server::Message& message) {
+      const bool isLost = start != Start::RouteToBackup || message.isViaBackup;
+      if (message.kind == Kind::Reply && message.event == kSettings && isLost) message.copies = 0;
+    };
+    Tap({start == Start::FacebookSwitch ? "settings" : "online"});
+    Tap({start == Start::FacebookSwitch ? "settingsPanel/login" : "signIn/guest"});
+    app->RunFor(6);
+    const char* signIn = start == Start::FacebookSwitch ? kFacebookSignIn : kGuestSignIn;
+    ASSERT_EQ(Count(signIn), 1);
+    EXPECT_EQ(harness.Sent(signIn)[0].isViaBackup, start == Start::RouteToBackup);
+    EXPECT_TRUE(lobby::IsSignedIn());
+    EXPECT_FALSE(app->IsShown("waiting"));
+    harness.onMessage = nullptr;
+  }
+}
+
 // A switch that was never fetched must not be cached as if it had been.
 TEST_F(ConnectionTest, AFailedFirstFetchOfTheSwitchesCachesNothing) {
   configuration.switchesAddress = "http://switches.invalid/";
@@ -280,6 +306,20 @@ TEST_F(ConnectionTest, AKickOutWhoseReplyIsLostWithTheLinkStillEnds) {
   Settle();
   EXPECT_FALSE(app->IsShown("waiting"));
   Tap({"kickOut/close"});
+  app->Press(engine::Key::Back);
+  EXPECT_TRUE(app->runtime().HasQuit());
+}
+
+TEST_F(ConnectionTest, AKickOutWhoseReplyNeverComesGivesTheBackKeyBackWithTheWaitingPanel) {
+  SignInAs("guest");
+  harness.OnNext(Kind::Reply, "reconnectWithRoomRequest", [](auto& reply) { reply.copies = 0; });
+  profile().SetIsKickedOutOfRoom(true);
+  Visit("lobby");
+  app->RunFor(38);
+  app->Press(engine::Key::Back);
+  EXPECT_FALSE(app->runtime().HasQuit());
+  app->RunFor(2);
+  EXPECT_FALSE(app->IsShown("waiting"));
   app->Press(engine::Key::Back);
   EXPECT_TRUE(app->runtime().HasQuit());
 }

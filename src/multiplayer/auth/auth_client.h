@@ -5,8 +5,9 @@
 // is still there. Callbacks may be empty.
 //
 // Reported values become pending again whenever the sign-in fails, a success without the account
-// included: the user keeps what was earned, and the next sign-in reports it. Only a reply that
-// never comes, or cannot be read at all, leaves them with the request.
+// included: the user keeps what was earned, and the next sign-in reports it. A reply that cannot be
+// read fails, as does the loss of the link; only a reply that never comes over a live link leaves
+// them with the request.
 #pragma once
 
 #include <functional>
