@@ -101,6 +101,7 @@ void LobbyController::OnConnectionError(const std::string& cause) {
   }
   util::LogInfo("failed to connect with backup server");
   SwitchAddress(main);
+  routedFrom_.clear();  // The next fail-over, and any routing, start again from the main address.
   ShowWaitingPanel(false);
   reconnectingPanel->SetActive(false);
   OpenPopup(*connectionErrorPopup);

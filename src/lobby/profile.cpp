@@ -26,9 +26,7 @@ void LobbyController::UpdatePlayerProfile() {
 
   PlayerProfileView& view = *playerProfileView;
   view.ShowName(profile.DisplayName());
-  const bool hasCountry = profile.CountryIso() != ResourceController::COUNTRY_UNKNOWN;
-  view.countryName->text =
-      hasCountry ? resourceController_->GetCountryName(profile.CountryIso()) : "";
+  view.countryName->text = resourceController_->GetCountryName(profile.CountryIso());
   view.currentCoin->text = ViewUtil::FormatNumber(profile.CurrentChips());
   view.HighestCoin->text = ViewUtil::FormatNumber(profile.HighestChips());
   view.handsWin->text = ViewUtil::Percentage(profile.HandWonCount(), profile.HandPlayedCount());

@@ -50,9 +50,11 @@ engine::Routine LobbyController::AuthFBAfterInit() {
   if (runtime().facebook().IsLoggedIn()) SignInSilently(SignIn::AUTH_WITH_FACEBOOK_SILENTLY);
 }
 
+// The device's sign-in always forgets what a play button asked for, Facebook's only when it has to
+// connect first: a play button tapped while the kit was starting still goes on after it.
 void LobbyController::SignInSilently(SignIn method) {
   ShowWaitingPanel(true);
-  onConnectAction_ = nullptr;
+  if (method == SignIn::AUTH_WITH_DEVICE || !requests::ActiveSocket()) onConnectAction_ = nullptr;
   SignInOrConnect(method);
 }
 
