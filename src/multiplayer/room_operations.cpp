@@ -245,10 +245,14 @@ void MultiPlayerClient::SendInRoom(requests::StandardRoomRequest& request, int s
   requests::SendRequest(request, Guard(IgnoringResult(onSuccess)), onFailure);
 }
 
-// Counts the user's own move as the room's next event, without replaying the queue.
+// Counts the user's own move as the room's next event, without replaying the queue. A move in a
+// room that the user has left since is not an event of the room entered.
 MultiPlayerClient::Success MultiPlayerClient::CountingEvent(Success next) {
-  return [this, next] {
-    if (lastRoomUpdateSerial < std::numeric_limits<int>::max()) ++lastRoomUpdateSerial;
+  return [this, next, entered = roomsEntered] {
+    const bool isSameRoom = entered == roomsEntered;
+    if (isSameRoom && lastRoomUpdateSerial < std::numeric_limits<int>::max()) {
+      ++lastRoomUpdateSerial;
+    }
     util::Invoke(next);
   };
 }
