@@ -126,6 +126,9 @@ class MultiPlayerClient : public engine::Component {
   void Search(requests::SearchAndJoinGameRequest& request, SearchRoomSuccess onSuccess,
               Failure onFailure);
   void OnReconnected(const ReconnectResult& result, const ReconnectSuccess& onSuccess);
+  // A reconnection that a search overtook ends without bringing its room back or marking the user
+  // kicked out.
+  static void EndLeftReconnection(const Failure& onFailure);
   void Address(requests::StandardRoomRequest& request, int seat) const;
   void SendInRoom(requests::StandardRoomRequest& request, int seat, Success onSuccess,
                   Failure onFailure);
@@ -152,6 +155,7 @@ class MultiPlayerClient : public engine::Component {
   std::shared_ptr<::Room> room;
   int userSeat = 0;
   int lastRoomUpdateSerial;
+  int roomsEntered = 0;  // By a search, creation or join.
 };
 
 }  // namespace com::quarnel::multiplayer

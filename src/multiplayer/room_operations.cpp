@@ -72,6 +72,7 @@ void MultiPlayerClient::Search(SearchRequest& request, SearchRoomSuccess onSucce
     // What the last room left unfinished must not reach into this one.
     isReconnecting = false;
     roomUpdateQeue.clear();
+    ++roomsEntered;
     userSeat = result.seat;
     room = result.room;
     lastRoomUpdateSerial = room->eventSerial;
@@ -107,8 +108,14 @@ void MultiPlayerClient::Reconnect(ReconnectSuccess onSucess, Failure onFailure) 
   Address(request, userSeat);
   request.displayName = PlayerProfile::Instance().DisplayName();
   request.displayImage = PlayerProfile::Instance().DisplayImage();
-  const auto rejoined = [this, onSucess](const auto& result) { OnReconnected(result, onSucess); };
-  const auto refused = [this, onFailure](const ResponseError& error) {
+  // A search may enter another room before the reply comes, which is then about a room left.
+  const auto isLeft = [this, entered = roomsEntered] { return entered != roomsEntered; };
+  const auto rejoined = [this, isLeft, onSucess, onFailure](const auto& result) {
+    if (isLeft()) return EndLeftReconnection(onFailure);
+    OnReconnected(result, onSucess);
+  };
+  const auto refused = [this, isLeft, onFailure](const ResponseError& error) {
+    if (isLeft()) return EndLeftReconnection(onFailure);
     IsKickedOutOfRoom = true;
     util::Invoke(onFailure, error);
     isReconnecting = false;
@@ -124,6 +131,11 @@ void MultiPlayerClient::OnReconnected(const ReconnectResult& result,
   lastRoomUpdateSerial = result.eventSerial;
   std::erase_if(roomUpdateQeue, [this](const auto& update) { return DistanceOf(update) <= 0; });
   ReplayQueue();
+}
+
+void MultiPlayerClient::EndLeftReconnection(const Failure& onFailure) {
+  util::LogInfo("A reconnection was answered after another room was entered");
+  util::Invoke(onFailure, requests::LostReply());
 }
 
 void MultiPlayerClient::DeleteAccount(Success onSuccess, Failure onFailure) {
@@ -233,10 +245,14 @@ void MultiPlayerClient::SendInRoom(requests::StandardRoomRequest& request, int s
   requests::SendRequest(request, Guard(IgnoringResult(onSuccess)), onFailure);
 }
 
-// Counts the user's own move as the room's next event, without replaying the queue.
+// Counts the user's own move as the room's next event, without replaying the queue. A move in a
+// room that the user has left since is not an event of the room entered.
 MultiPlayerClient::Success MultiPlayerClient::CountingEvent(Success next) {
-  return [this, next] {
-    if (lastRoomUpdateSerial < std::numeric_limits<int>::max()) ++lastRoomUpdateSerial;
+  return [this, next, entered = roomsEntered] {
+    const bool isSameRoom = entered == roomsEntered;
+    if (isSameRoom && lastRoomUpdateSerial < std::numeric_limits<int>::max()) {
+      ++lastRoomUpdateSerial;
+    }
     util::Invoke(next);
   };
 }

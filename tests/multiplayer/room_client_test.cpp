@@ -435,6 +435,29 @@ TEST_F(RoomClientTest, AReconnectionRestoresAgainstTheOldRoom) {
   EXPECT_NE(client->Room(), old);
 }
 
+// The user has moved on to another table before the replies came.
+TEST_F(RoomClientTest, RequestsAnsweredAfterASearchLeaveTheNewRoomAlone) {
+  const std::string answers[] = {
+      Refused(1704), Accepted(fmt::format(R"({{"eventSerial":3,"room":{}}})", Snapshot(9)))};
+  for (const std::string& answer : answers) {
+    client->Reconnect(Ok(), Failed());
+    const auto reconnection = server.requests().back();
+    client->TakeBid(17, Ok(), Failed());
+    const auto bid = server.requests().back();
+    client->JoinPrivateRoom(12, {}, {});
+    Reply(Accepted(fmt::format(R"({{"seat":1,"room":{}}})", Snapshot(12, 30))));
+    server.Reply(reconnection, answer);
+    server.Reply(bid, kAccepted);
+    app.Step();
+    app.Step();
+    Update(31, R"("roomId":12,"code":1806)");
+    EXPECT_EQ(client->Room()->roomId, 12);
+    EXPECT_FALSE(client->IsKickedOutOfRoom);
+    EXPECT_THAT(TakeHeard(), ElementsAre("2:", "ok"));
+  }
+  EXPECT_THAT(listener.calls, ElementsAre("skip", "skip"));
+}
+
 TEST_F(RoomClientTest, AListenerThatReconnectsEndsTheReplayAndARefusalKicksOut) {
   listener.afterCall = [&] {
     client->Reconnect({},

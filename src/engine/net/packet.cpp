@@ -68,6 +68,18 @@ void DecodeCall(std::string_view text, Packet& packet) {
   packet.data = util::DumpJson(list);
 }
 
+// An acknowledgement's type, after which its namespace and number follow. A binary one, which is
+// not read, carries the count of its attachments and "-" in front of them.
+bool TakeAckType(std::string_view& text) {
+  constexpr std::string_view kBinaryAck = "46";
+  if (!text.starts_with(kBinaryAck)) return TakePrefix(text).type == Type::Ack;
+  text.remove_prefix(kBinaryAck.size());
+  const std::size_t dash = text.find_first_not_of("0123456789");
+  if (dash == 0 || dash == std::string_view::npos || text[dash] != '-') return false;
+  text.remove_prefix(dash + 1);
+  return true;
+}
+
 // The arguments' array with the event's name put in front.
 std::string EventList(const Packet& packet) {
   const std::string head = '[' + util::DumpJson(packet.event);
@@ -100,7 +112,7 @@ Packet DecodePacket(std::string_view text) {
 
 std::optional<Packet> DecodeAckHeader(std::string_view text) {
   try {
-    if (TakePrefix(text).type != Type::Ack) return std::nullopt;
+    if (!TakeAckType(text)) return std::nullopt;
     Packet packet{.type = Type::Ack, .nameSpace = TakeNamespace(text)};
     packet.ackId = TakeAckId(text);
     return packet.ackId ? std::make_optional(std::move(packet)) : std::nullopt;

@@ -6,7 +6,7 @@
 //   42/lobby,7["takeBidRequest",{"bid":17}]                  Event that wants acknowledgement 7
 //   43/lobby,7[{"hasError":false}]                           Ack
 //
-// Binary packets are not supported.
+// Binary packets are not supported: a binary acknowledgement is only known by its number.
 #pragma once
 
 #include <cstdint>
@@ -58,8 +58,8 @@ std::string EncodePacket(const Packet& packet);
 // Raises `util::DecodeError`, which never quotes the text.
 Packet DecodePacket(std::string_view text);
 
-// The namespace and number of an acknowledgement, even one whose arguments cannot be read; none
-// for any other text.
+// The namespace and number of an acknowledgement, even one whose arguments cannot be read or that
+// is binary; none for any other text.
 std::optional<Packet> DecodeAckHeader(std::string_view text);
 
 }  // namespace engine

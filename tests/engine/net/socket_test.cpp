@@ -91,15 +91,17 @@ TEST_F(SocketTest, DropsWhatIsMalformedRepeatedOrForAnotherNamespace) {
   socket.On("news", *this, Note());
   socket.Emit("ask", "{}", Note(), Lost("ask"));
   socket.Emit("garbled", "{}", Note(), Lost("garbled"));
-  for (const char* text : {R"(42/lobby,["news",{"secret")", "nonsense", R"(42/other,["news",1])",
-                           "41/other,", "40/lobby,", "0{}", "43/lobby,99[2]", "43/other,1[",
-                           R"(43/lobby,1[{"secret")", "43/lobby,1[5]"}) {
+  socket.Emit("binary", "{}", Note(), Lost("binary"));
+  for (const char* text :
+       {R"(42/lobby,["news",{"secret")", "nonsense", R"(42/other,["news",1])", "41/other,",
+        "40/lobby,", "0{}", "43/lobby,99[2]", "43/other,1[", R"(43/lobby,1[{"secret")",
+        "43/lobby,1[5]", "461/lobby,2[{}]", R"(461-/lobby,2[{"_placeholder":true,"num":0}])"}) {
     server.SendRaw(text);
   }
   server.Reply(server.requests()[0], "3");
   server.Reply(server.requests()[0], "4");
-  EXPECT_THAT(Run(1), ElementsAre("lost garbled", "[3]"));
-  EXPECT_EQ(log.errors.size(), 4u);
+  EXPECT_THAT(Run(1), ElementsAre("lost garbled", "lost binary", "[3]"));
+  EXPECT_EQ(log.errors.size(), 6u);
   EXPECT_FALSE(log.Mentions("secret"));
 }
 
