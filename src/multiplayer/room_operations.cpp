@@ -116,7 +116,8 @@ void MultiPlayerClient::Reconnect(ReconnectSuccess onSucess, Failure onFailure) 
   };
   const auto refused = [this, isLeft, onFailure](const ResponseError& error) {
     if (isLeft()) return EndLeftReconnection(onFailure);
-    IsKickedOutOfRoom = true;
+    // Only the server's refusal says that the seat is gone; a reply lost on the way says nothing.
+    IsKickedOutOfRoom = error.code != ResponseError::kNotConnected;
     util::Invoke(onFailure, error);
     isReconnecting = false;
   };

@@ -25,10 +25,15 @@ await() {
 find_window() { window=$(xdotool search --onlyvisible --name '^Zandoril$' 2>/dev/null); }
 is_regular() { [[ -f $data/$1 && ! -p $data/$1 ]]; }
 
-# Pixels of the 1280x720 window: Play Offline in the lobby, then New Game.
+# Pixels of the 1280x720 window: Play Offline in the lobby, then New Game. A loaded machine may
+# show the window before the lobby takes taps, so they are made again until the deal writes the deck.
 play_offline() {
-  for place in 275,530 640,312; do
-    xdotool mousemove --window "$window" "${place%,*}" "${place#*,}" click 1 sleep 1
+  local deadline=$((SECONDS + 60))
+  until is_regular com.quarnel.cardgames.deck; do
+    ((SECONDS < deadline)) && kill -0 "$app" || fail "no deal"
+    for place in 275,530 640,312; do
+      xdotool mousemove --window "$window" "${place%,*}" "${place#*,}" click 1 sleep 1
+    done
   done
 }
 
@@ -57,7 +62,6 @@ for case in folder fifo binary; do
   await find_window
   xdotool windowfocus --sync "$window"
   play_offline
-  await is_regular com.quarnel.cardgames.deck
   quit
 
   grep -q "device identifier is not one that this app makes" "$log" || fail "no word of the identifier"

@@ -369,7 +369,7 @@ TEST_F(RoomClientTest, AReplyLostOrUnusableEndsItsRequestOnceAndFreezesNothing) 
     client->Reconnect(Ok(), Failed());
     Update(7);
     answer();
-    EXPECT_FALSE(client->isReconnecting);
+    EXPECT_FALSE(client->isReconnecting || client->IsKickedOutOfRoom);
     Connect();
     Update(6);
     EXPECT_THAT(listener.serials, ElementsAre(6, 7));
