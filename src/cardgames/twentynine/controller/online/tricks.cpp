@@ -46,7 +46,6 @@ void Controller::OpenTrick(int trickRoundCount, int leader) {
   gameData->nextPlayer = leader;
   gameData->trickRoundCount = trickRoundCount;
   gameData->trumpWasShowed = gameData->isTrumpShowed;
-  uiController->StopParticipantsArrangingTimer();
 }
 
 void Controller::OnTrickRoundStartedAdvaced() {

@@ -34,8 +34,9 @@ void View::OnCardDistributedForRunningGame(const Table& gameData) {
       UpdateParticipantHand(gameData, seat);
     }
   }
-  if (gameData.IsParticipantInSeatActive(user))
+  if (gameData.IsParticipantInSeatActive(user)) {
     tableView->seatViews[kUserView]->object().SetActive(false);
+  }
   deckView->object().SetActive(false);
   OnDistributionComplete();
 }

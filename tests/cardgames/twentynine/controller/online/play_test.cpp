@@ -191,7 +191,8 @@ TEST_F(OnlineTest, ARevealWaitsForTheCardsHeldBackBeforeIt) {
   EXPECT_EQ(guest.restoreCount, 0);
 }
 
-// The leader's card is already on its way when the held-back start is let through.
+// The leader's card is already on its way when the held-back start is let through. After the first
+// trick the leader's ring stopped with its last card, so a ring would be a bar of this start.
 TEST_F(OnlineTest, AHeldBackTrickStartRunsNoBarForAnotherLeader) {
   settings.pauses.afterTrick = 0;
   SitAtPublicTable();
@@ -202,7 +203,7 @@ TEST_F(OnlineTest, AHeldBackTrickStartRunsNoBarForAnotherLeader) {
         const bool isHeldBack = table().isNewTrickRoundStarted;
         const int leader = table().nextPlayer;
         if (std::exchange(wasHeldBack, isHeldBack) && !isHeldBack &&
-            table().trickCompleteCount == 0 && leader != 0) {
+            table().trickCompleteCount == 0 && table().trickRoundCount > 0 && leader != 0) {
           EXPECT_FALSE(app.IsShown("seat" + std::to_string(leader) + "/timer"));
           ++replays;
         }
@@ -221,6 +222,33 @@ TEST_F(OnlineTest, TheDealsTimersOutliveTheOpeningOfTheAuctionAndTheSort) {
     for (const char* timer : {"seat1/timer", "seat2/timer", "seat3/timer"}) {
       EXPECT_TRUE(app.IsShown(timer)) << timer;
     }
+  }
+}
+
+// A trick start runs the leader's bar and stops no other seat's ring: each stops with the seat's
+// card.
+TEST_F(OnlineTest, ATrickStartLeavesTheRingsOfTheSeatsYetToPlay) {
+  SitAtPublicTable();
+  const auto step = [&](const std::function<bool()>& condition) {
+    return app.RunUntil(
+        [&] {
+          if (condition()) return true;
+          user.Step(app.frameTime);
+          return false;
+        },
+        kLongestGame);
+  };
+  ASSERT_TRUE(step([&] { return IsIn(GS_WAITING_FOR_TRICK_ROUND_START); }));
+  {
+    const auto scope = app.Enter();
+    for (int seat = 1; seat < 4; ++seat) {
+      guest.game()->uiController->ShowParticipantTimer(table(), seat, 60, 60, true);
+    }
+  }
+  ASSERT_TRUE(step([&] { return !IsIn(GS_WAITING_FOR_TRICK_ROUND_START); }));
+  for (int seat = 1; seat < 4; ++seat) {
+    const bool hasPlayed = table().GetPlayedRawValue(seat) != 0;
+    EXPECT_EQ(app.IsShown("seat" + std::to_string(seat) + "/timer"), !hasPlayed) << seat;
   }
 }
 
