@@ -14,15 +14,9 @@ export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER
 
 fail() { cat "$log" && echo "FAILED with $case: $*" >&2 && exit 1; }
 
-await() {
-  local deadline=$((SECONDS + 60))
-  until "$@"; do
-    ((SECONDS < deadline)) && kill -0 "$app" || "$@" || fail "$*"
-    sleep 0.02
-  done
-}
+# shellcheck source=window_steps.sh
+source "$(dirname "$0")/window_steps.sh"
 
-find_window() { window=$(xdotool search --onlyvisible --name '^Zandoril$' 2>/dev/null); }
 is_regular() { [[ -f $data/$1 && ! -p $data/$1 ]]; }
 
 # Pixels of the 1280x720 window: Play Offline in the lobby, then New Game. A loaded machine may

@@ -14,16 +14,10 @@ export SDL_AUDIODRIVER=absent
 
 fail() { echo "FAILED: $*" >&2 && exit 1; }
 
-await() {
-  local deadline=$((SECONDS + 60))
-  until "$@"; do
-    ((SECONDS < deadline)) && kill -0 "$app" || "$@" || fail "$*"
-    sleep 0.02
-  done
-}
+# shellcheck source=window_steps.sh
+source "$(dirname "$0")/window_steps.sh"
 
 printed() { grep -qx -- "$1" "$log"; }
-find_window() { window=$(xdotool search --onlyvisible --name '^Zandoril$' 2>/dev/null); }
 
 launch() {
   "$@" >"$log" 2>&1 &
