@@ -46,8 +46,10 @@ class Descriptor {
   int number_;
 };
 
+// Into a file of its own: whatever was under the name has been removed, as opening a FIFO to write
+// waits for a reader.
 void WriteAndSync(const std::string& path, std::string_view content) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
   if (!file.IsOpen()) Fail("write", path);
   while (!content.empty()) {
     const ssize_t written = ::write(file.number(), content.data(), content.size());
@@ -115,6 +117,7 @@ std::optional<std::string> DiskFolder::Read(const std::string& name) const {
 void DiskFolder::Write(const std::string& name, std::string_view content) {
   const std::string temporary = Plain(name) + ".tmp";
   try {
+    Remove(temporary);  // What a kill or another program left there.
     WriteAndSync(PathOf(temporary), content);
     Rename(temporary, name);
   } catch (const IoError&) {

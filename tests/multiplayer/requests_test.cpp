@@ -50,6 +50,23 @@ TEST_F(RequestsTest, AreWrittenWithExactNamesAndOrder) {
             R"("accessType":"","displayName":"","displayImage":0})");
 }
 
+// The sender is the server's user id, and the lines that quote it are cut.
+TEST_F(RequestsTest, ALoggedRequestIsCutToALine) {
+  Connect();
+  const std::string sender(100'000, 'u');
+  UpdateUserChipsDataRequest chips;
+  chips.sender = sender;
+  Sent(chips);
+  UpdateDisplayImageRequest image;
+  image.sender = sender;
+  Sent(image);
+  ASSERT_FALSE(log.lines.empty());
+  for (const std::string& line : log.lines) {
+    EXPECT_LE(line.size(), 2 * util::FromOutside::kMostBytes) << line.substr(0, 80);
+  }
+  EXPECT_TRUE(log.Mentions("more bytes"));
+}
+
 template <class T>
 void ExpectEveryFieldRead(const std::string& json) {
   EXPECT_EQ(util::ToJson(ReadPayload<T>("[[" + json + "]]").value()), json);

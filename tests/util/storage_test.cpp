@@ -151,6 +151,20 @@ TEST_F(Storage, OnlyARegularFileIsRead) {
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("not a regular file")));
 }
 
+// A write goes through a temporary file. What lies under that name is never opened: a FIFO would
+// hold the write until something read it, and a folder only fails the write.
+TEST_F(Storage, AWriteNeverOpensWhatLiesUnderItsTemporaryName) {
+  ASSERT_EQ(::mkfifo(temporary.PathOf("data/fifo.tmp").c_str(), 0600), 0);
+  folder->Write("fifo", "whole");
+  EXPECT_EQ(folder->Read("fifo"), "whole");
+  EXPECT_FALSE(folder->Exists("fifo.tmp"));
+
+  folder->Write("folder", "old");
+  std::filesystem::create_directories(temporary.PathOf("data/folder.tmp/inside"));
+  EXPECT_THROW(folder->Write("folder", "new"), util::IoError);
+  EXPECT_EQ(folder->Read("folder"), "old");
+}
+
 TEST_F(Storage, AFailedFlushIsLoggedOnceAndTriedAgain) {
   util::MemoryFolder memory;
   Preferences preferences(memory);

@@ -29,8 +29,9 @@ void UpdateDisplayImageRequest::Fields(util::Archive& field) {
   field("previousDisplayImageId", previousDisplayImageId);
 }
 
+// The sender is the server's user id, which may be of any length.
 void UpdateDisplayImageRequest::LogSending(std::string_view json) const {
-  util::LogInfo("{}", json);
+  util::LogInfo("{}", util::FromOutside(json));
 }
 
 namespace com::quarnel::multiplayer::requests {
@@ -78,7 +79,7 @@ void UpdateUserChipsDataRequest::Fields(util::Archive& field) {
 }
 
 void UpdateUserChipsDataRequest::LogSending(std::string_view json) const {
-  util::LogInfo("{}", json);
+  util::LogInfo("{}", util::FromOutside(json));
 }
 
 void UpdateUserInfoRequest::Fields(util::Archive& field) {
