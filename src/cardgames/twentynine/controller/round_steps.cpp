@@ -32,11 +32,15 @@ std::string DescribeContract(const Table& table, std::string_view format) {
 
 }  // namespace
 
-void ResetTableAndPlayersForNewRound(Table& table) {
-  table.ResetValueForNewRound();
+void ResetPlayersForNewRound(const Table& table) {
   for (int seat = 0; seat < table.GetSeatCount(); ++seat) {
     if (Player* player = table.GetParticipantInSeat(seat)) player->ResetValuesBeforeStartNewRound();
   }
+}
+
+void ResetTableAndPlayersForNewRound(Table& table) {
+  table.ResetValueForNewRound();
+  ResetPlayersForNewRound(table);
 }
 
 int LowestBid(const Table& table, int seat) {

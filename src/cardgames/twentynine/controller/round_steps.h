@@ -20,6 +20,8 @@ inline constexpr char LOSS_TITLE[] = "You Lost !";
 
 // The auction.
 
+// What each seated player has learnt of the last round.
+void ResetPlayersForNewRound(const AbstractGameData& table);
 void ResetTableAndPlayersForNewRound(AbstractGameData& table);
 // The holder may match the highest bid; a challenger must raise it.
 int LowestBid(const AbstractGameData& table, int seat);

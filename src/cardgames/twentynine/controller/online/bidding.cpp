@@ -33,7 +33,7 @@ void Controller::OnBidRoundStart(int seat, const std::string& /*participantId*/)
 void Controller::StartBiding(int baseBidder) {
   SetState(State::GS_BIDDING_CALL);
   gameData->ResetValueBeforeBidStart();
-  for (const auto& player : gameData->players) player->ResetValuesBeforeStartNewRound();
+  ResetPlayersForNewRound(*gameData);
   gameData->nextPlayer = gameData->baseBiddingPlayer = baseBidder;
   uiController->OnBiddingStarted(*gameData);
 }

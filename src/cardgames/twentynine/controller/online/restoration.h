@@ -47,7 +47,6 @@ class GameControllerOnline::Restoration {
   void ClearTable();
   void ClearTableForWaitingGame();
   void CloseAnsweredQuestions();
-  void ResetPlayers();
   void UpdateDeckOnReconect();
   void MarkPlayedCards();
   void UpdateTimersOnReconnect();

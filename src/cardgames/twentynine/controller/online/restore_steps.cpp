@@ -154,12 +154,6 @@ void GameControllerOnline::Restoration::CloseAnsweredQuestions() {
   }
 }
 
-void GameControllerOnline::Restoration::ResetPlayers() {
-  for (const auto& player : table_.players) {
-    if (player) player->ResetValuesBeforeStartNewRound();
-  }
-}
-
 void GameControllerOnline::Restoration::UpdateDeckOnReconect() {
   util::LogInfo("updating deck on reconnect");
   table_.ReturnAllCardsToDeck();

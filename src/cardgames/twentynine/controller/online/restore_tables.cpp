@@ -317,7 +317,7 @@ void GameControllerOnline::Restoration::ReconnectToNewRound() {
 void GameControllerOnline::Restoration::ClearTableForWaitingGame() {
   UpdateDeckOnReconect();
   UpdateTimersOnReconnect();
-  ResetPlayers();
+  ResetPlayersForNewRound(table_);
 }
 
 bool GameControllerOnline::Restoration::RunRow(std::span<const Row> rows) {
