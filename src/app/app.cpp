@@ -12,7 +12,6 @@
 #include "platform/standin/desktop_android.h"
 #include "platform/standin/desktop_facebook.h"
 #include "platform/standin/test_ads.h"
-#include "util/text.h"
 
 namespace app {
 namespace {
@@ -45,11 +44,10 @@ class OutsidePorts {
   platform::DesktopAndroid android_{platform::sdl::CopyToClipboard};
 };
 
-// Never raises: a terminal that has gone away is no reason to end a game. The log's lines come
-// escaped already, and an error may quote a file.
+// Never raises: a terminal that has gone away is no reason to end a game. Each line comes escaped
+// already, by the log or by `util::FromOutside`.
 void PrintLine(std::string_view label, std::string_view line) {
-  const std::string shown = util::EscapeControlCharacters(line);
-  std::fputs(fmt::format("zandoril: {}{}\n", label, shown).c_str(), stderr);
+  std::fputs(fmt::format("zandoril: {}{}\n", label, line).c_str(), stderr);
 }
 
 void LogToTerminal(util::LogLevel level, std::string_view line) {
