@@ -152,7 +152,7 @@ class LobbyController : public engine::Component {
   };
 
   static constexpr int kClientVersion = 4;
-  // Seconds of game time that a tapped sign-in waits for settings that are on their way. A server
+  // Seconds of game time that a sign-in waits for settings that are on their way. A server
   // answers in a fraction of that; one that does not may never answer.
   static constexpr float kLongestWaitForSettings = 5;
   static constexpr char kNoInternet[] = "Ooops! no internet connection";

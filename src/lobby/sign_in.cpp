@@ -76,6 +76,7 @@ void LobbyController::HoldSignInForSettings() {
 // most. Unlike a held one it stays pending when they are refused, for the next connection.
 void LobbyController::LimitPendingSignIn() {
   if (authMethod_ == SignIn::None || awaitingSettings_.empty()) return;
+  pendingSignInLimit_.Stop();  // An earlier connection's, whose settings will never come now.
   pendingSignInLimit_ = StartRoutine(RunHeldSignInLater());
 }
 
