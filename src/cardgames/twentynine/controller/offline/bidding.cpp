@@ -62,7 +62,7 @@ void GameController::TakeNextBid(int seat) {
     return;
   }
   seat = gameData->nextPlayer = FindNextBidder(seat);
-  if (seat != kUserSeat || isUserAutoBid) return TakeComputerBid(seat);
+  if (IsBidByComputer(seat)) return TakeComputerBid(seat);
   uiController->bidView->SetMinValue(LowestBid(*gameData, seat));
   uiController->bidView->Open(true);
 }
@@ -99,7 +99,6 @@ void GameController::AfterBid(int seat) {
   GiveBidTurn(seat == holder ? gameData->GetNextSeat(seat) : holder, timeWaitBidDelay);
 }
 
-// The user's own answer gets no bubble: the user has just given it in the dialog.
 void GameController::OnUserBid() {
   gameData->currentMaxBiddedPlayerNo = kUserSeat;
   gameData->SetCurrentBid(kUserSeat, uiController->bidView->GetValue());

@@ -137,6 +137,9 @@ class GameController : public engine::Component,
   void GiveBidTurn(int seat, float delay);
   void TakeNextBid(int seat);
   int FindNextBidder(int seat);
+  // Only these answers show in a bubble, the resumed ones too: the user gives the user's own in the
+  // bid dialog, and sees it there.
+  bool IsBidByComputer(int seat) const { return seat != kUserSeat || isUserAutoBid; }
   void TakeComputerBid(int seat);
   void AfterBid(int seat);
   void OnUserBid();

@@ -126,10 +126,12 @@ void GameController::ShowOpenAuction() {
 }
 
 // Every seat stands at the lowest bid until it speaks, but only the holder can have made that bid.
+// The user's own bids stay out of sight, as they were before the save.
 void GameController::UpdateBidView() {
   for (int seat = 0; seat < gameData->GetSeatCount(); ++seat) {
     const int bid = gameData->GetCurrentBid(seat);
-    if (bid != TableValues::BID_MIN || seat == gameData->baseBiddingPlayer) {
+    const bool hasBid = bid != TableValues::BID_MIN || seat == gameData->baseBiddingPlayer;
+    if (hasBid && IsBidByComputer(seat)) {
       uiController->OnParticipantTookBid(*gameData, seat, bid);
     }
   }

@@ -223,6 +223,10 @@ class GameViewControllerOnline : public engine::Component, public TableWidgets {
   void ShowStakes(const Table& gameData);
   void StopViewRoutines();
   void ClearForDeal(const Table& gameData);
+  // A user who joins a running game sits its round out, unseen; every round that begins after it
+  // is the user's own.
+  void HideUserSeat();
+  void ShowUserSeat();
 
   // view_chips.cpp
   void ShowPot(std::int64_t pot);

@@ -48,6 +48,9 @@ void Controller::OpenTrick(int trickRoundCount, int leader) {
   gameData->trumpWasShowed = gameData->isTrumpShowed;
 }
 
+// A held-back first trick is let through at the end of the bidding phase, long after the trump was
+// chosen: the auction is not completed again here, as that would ask the bidder for the trump once
+// more at the first trick.
 void Controller::OnTrickRoundStartedAdvaced() {
   GameDataOnline& table = *gameData;
   OpenTrick(table.newTrickRound, table.newNextPlayer);

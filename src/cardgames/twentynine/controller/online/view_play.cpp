@@ -34,9 +34,7 @@ void View::OnCardDistributedForRunningGame(const Table& gameData) {
       UpdateParticipantHand(gameData, seat);
     }
   }
-  if (gameData.IsParticipantInSeatActive(user)) {
-    tableView->seatViews[kUserView]->object().SetActive(false);
-  }
+  if (gameData.IsParticipantInSeatActive(user)) HideUserSeat();
   deckView->object().SetActive(false);
   OnDistributionComplete();
 }

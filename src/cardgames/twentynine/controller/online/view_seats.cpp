@@ -148,6 +148,7 @@ void View::ResetAllViews() {
   StopViewRoutines();
   for (engine::Object* stack : chips) engine::StopTweens(*stack);
   ResetTable(*this);
+  ShowUserSeat();
   ShowRoundStartingCountDownText(false);
   if (roomInfoPopup->IsActive()) OnClickCloseMenu();
   tlRoundNumberInfo->SetVisible(false);
@@ -187,8 +188,13 @@ void View::OnContinueRound(const Table& gameData) {
 void View::ClearForDeal(const Table& gameData) {
   deckView->object().SetActive(false);
   ClearRound(*this);
+  ShowUserSeat();
   ShowRoundNumber(gameData.GetRoundCount() + 1, gameData.GetRoundLength());
 }
+
+void View::HideUserSeat() { tableView->seatViews[kUserView]->object().SetActive(false); }
+
+void View::ShowUserSeat() { tableView->seatViews[kUserView]->object().SetActive(true); }
 
 // After the last round the count has run one past the end.
 void View::ShowRoundNumber(int round, int max) {

@@ -93,18 +93,38 @@ TEST_F(OfflineTable, TheUserMayMatchABidAsHolderAndMustRaiseItAsChallenger) {
 
 // The holder's lowest bid stands, and the seat after it speaks first unless the user holds.
 TEST_F(OfflineTable, ADealSavedBeforeTheAuctionOpensItWithTheSeatAfterTheHolder) {
-  for (const auto& [holder, firstToSpeak] :
-       {std::pair{kRight, "seat2/bid"}, std::pair{kUser, "bidPopup/bid"}}) {
-    SCOPED_TRACE(holder);
-    auto table = Position(GS_CARD_DISTRIBUTING_FIRST, kFirstSet, kUser, holder);
-    table->baseBiddingPlayer = holder;
-    Resume(*table);
-    const std::string holdersBubble = "seat" + std::to_string(holder) + "/bid";
-    ASSERT_TRUE(app.IsShown(holdersBubble));
-    EXPECT_EQ(app.TextOf(holdersBubble), "16");
-    EXPECT_TRUE(app.IsShown(firstToSpeak));
-    EXPECT_EQ(Live().GetCurrentBid(holder), 16);
-  }
+  auto table = Position(GS_CARD_DISTRIBUTING_FIRST, kFirstSet, kUser, kRight);
+  table->baseBiddingPlayer = kRight;
+  Resume(*table);
+  ASSERT_TRUE(app.IsShown("seat1/bid"));
+  EXPECT_EQ(app.TextOf("seat1/bid"), "16");
+  EXPECT_TRUE(app.IsShown("seat2/bid"));
+  EXPECT_EQ(Live().GetCurrentBid(kRight), 16);
+}
+
+// The user's own bids show in the dialog alone, in a resumed auction as in a live one: neither the
+// lowest bid at which the user holds, nor a pass of the user's from before the save, nor the
+// user's answer now.
+TEST_F(OfflineTable, AResumedAuctionShowsNoBubbleForTheUser) {
+  auto held = Position(GS_CARD_DISTRIBUTING_FIRST, kFirstSet, kUser, kUser);
+  held->baseBiddingPlayer = kUser;
+  Resume(*held);
+  app.WaitFor("bidPopup/pass");
+  EXPECT_EQ(Live().GetCurrentBid(kUser), 16);
+  EXPECT_FALSE(app.IsShown("seat0/bid"));
+  app.Tap("bidPopup/pass");
+  Await([&] { return app.IsShown("seat1/bid"); });
+  EXPECT_EQ(Live().GetCurrentBid(kUser), Table::BID_PASS);
+  EXPECT_FALSE(app.IsShown("seat0/bid"));
+
+  auto passed = Position(GS_BIDDING_CALL, kFirstSet, kUser, kRight);
+  passed->baseBiddingPlayer = kLeft;
+  passed->call1 = Table::BID_PASS;
+  passed->bidCompleteCount = 2;
+  passed->currentMaxBidValue = passed->call4 = 19;
+  Resume(*passed);
+  EXPECT_EQ(app.TextOf("seat3/bid"), "19");
+  EXPECT_FALSE(app.IsShown("seat0/bid"));
 }
 
 TEST_F(OfflineTable, TheRedoubleQuestionComesBackWithTheTrumpStillChosen) {

@@ -177,6 +177,37 @@ TEST_F(OnlineTest, ALateSingleHandOfferDoesNotInterruptTheFirstTrick) {
   EXPECT_TRUE(IsIn(GS_WAITING_PARTICIPANT_DECISION));
 }
 
+// The first trick may start before the second set has been dealt on the screen. When its start is
+// let through, the auction is long over: nobody is asked for the trump again, neither the user nor
+// another bidder, and the contract stands.
+TEST(OnlinePlay, AFirstTrickHeldBackAsksForNoTrumpAgain) {
+  constexpr int kRaisesToTheHighestBid = 12;
+  for (const bool isUserTheBidder : {false, true}) {
+    SCOPED_TRACE(isUserTheBidder);
+    OnlineTable online;
+    online.SitAtPublicTable();
+    online.app.WaitFor("bidPopup/pass");
+    std::vector<std::string_view> answer(isUserTheBidder ? kRaisesToTheHighestBid : 0,
+                                         "bidPopup/more");
+    answer.push_back(isUserTheBidder ? "bidPopup/bid" : "bidPopup/pass");
+    for (const std::string_view button : answer) online.app.Tap(button);
+    ASSERT_TRUE(online.PlayUntil([&] { return online.IsIn(GS_CARD_DISTRIBUTING_SECOND); }));
+    const twentynine::GameDataOnline& table = online.table();
+    ASSERT_EQ(table.biddedPlayerNo == table.GetUserSeat(), isUserTheBidder);
+    const int bid = table.bidValue;
+
+    online.OnUpdates([](Update&, lobby_server::Message& message) { message.copies = 0; });
+    online.Receive({.code = Update::kTrickRoundStarted, .seat = table.firstPlayingPlayer});
+    ASSERT_TRUE(table.isNewTrickRoundStarted);
+    ASSERT_TRUE(online.app.RunUntil([&] { return !table.isNewTrickRoundStarted; }, 5));
+    online.app.RunFor(1);
+    EXPECT_FALSE(online.app.IsShown("trumpPopup"));
+    EXPECT_FALSE(online.app.SeesText("to set trump"));
+    EXPECT_EQ(table.bidValue, bid);
+    EXPECT_EQ(table.trickRoundCount, 0);
+  }
+}
+
 // Cards of the next trick, and a reveal, come while the last one is still on the table.
 TEST_F(OnlineTest, ARevealWaitsForTheCardsHeldBackBeforeIt) {
   settings.roundLength = settings.gameLength = 12;

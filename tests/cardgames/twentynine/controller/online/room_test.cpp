@@ -78,6 +78,62 @@ TEST_F(OnlineTest, JoinsARunningGameWithoutABet) {
   EXPECT_TRUE(app.IsShown("seat1/player"));
 }
 
+// The user sits out the round that was running when the user came, and plays every one after it:
+// however that begins, the user's own seat shows its ring at the user's first bid, its chips and
+// the user's chat.
+TEST(OnlineRoom, TheUsersSeatComesBackWithTheNextRound) {
+  static constexpr int kFirstGame = 1;
+  enum class Start { NewGame, NextRound, ReconnectionIntoIt };
+  for (const Start start : {Start::NewGame, Start::NextRound, Start::ReconnectionIntoIt}) {
+    SCOPED_TRACE(static_cast<int>(start));
+    OnlineTable online;
+    lobby_server::Harness& harness = online.harness;
+    ChangeOfferedRoom(harness, [](Room& room) {
+      room.pot = 2000;
+      room.game.state = Game::STATE_RUNNING;
+      room.game.gameId = kFirstGame;  // The game that the server goes on to play.
+      for (Game::GameParticipant& participant : room.game.participants) {
+        participant.status = "active";
+      }
+    });
+    if (start == Start::NextRound) {
+      online.OnUpdates([](Update& update, lobby_server::Message&) {
+        if (update.room && update.room->game.gameData.state == RoundData::STARTING_NEW_GAME) {
+          update.room->game.gameData.state = RoundData::CONTINUE_NEW_ROUND;
+        }
+      });
+    }
+    // Nothing of the room reaches the user, not even a snapshot that the table asks for, until the
+    // server has played that round out and dealt the next.
+    if (start == Start::ReconnectionIntoIt) {
+      harness.onMessage = [](lobby_server::Message& message) {
+        if (message.event == kUpdates || message.event == kReconnect) message.copies = 0;
+      };
+    }
+    online.SitAtPublicTable();
+    ASSERT_FALSE(online.app.IsShown("seat0"));
+    if (start == Start::ReconnectionIntoIt) {
+      ASSERT_TRUE(online.app.RunUntil(
+          [&] {
+            const RoundData& round = online.ServersRoom().game.gameData;
+            return round.roundCount == 1 &&
+                   round.state == RoundData::WAITING_PARTICIPANT_BID_POINTS;
+          },
+          kLongestGame));
+      harness.onMessage = nullptr;
+      ASSERT_EQ(online.ServersRoom().game.gameId, kFirstGame);
+      const auto scope = online.app.Enter();
+      online.guest.game()->OnGameStateOutOfSync();
+    }
+    ASSERT_TRUE(online.RunUntilShown("bidPopup/pass", 120));
+    EXPECT_TRUE(online.app.IsShown("seat0/timer"));
+    EXPECT_TRUE(online.app.IsShown("seat0/player/userChips"));
+    online.guest.Tap({"chat", "chatPage/text"});
+    online.app.RunFor(1);
+    EXPECT_TRUE(online.app.IsShown("seat0/chatText"));
+  }
+}
+
 TEST_F(OnlineTest, LeavesTheSeatThatALateSearchReplyBrings) {
   guest.OpenTablePicker();
   harness.OnNext(Kind::Reply, kSearch, [](auto& reply) { reply.delay = 4; });
