@@ -7,9 +7,20 @@
 #include "services/resource_controller.h"
 
 namespace lobby {
+namespace {
 
 using auth::AuthClient;
 using engine::Runtime;
+
+// Of the whole run, as the sign-in outlives the lobby's visits.
+struct SignInPlace {
+  std::string address;
+  AuthClient::Method method = AuthClient::Method::None;
+};
+
+const std::string& ActiveAddress() { return GameConfig::Instance().ActiveServerURL(); }
+
+}  // namespace
 
 bool IsSignedIn() { return AuthClient::Instance().IsAuthenticated(); }
 
@@ -19,6 +30,20 @@ bool IsSignedInWith(AuthClient::Method method) {
 
 bool IsFacebookLinked() {
   return IsSignedInWith(AuthClient::Method::Facebook) && Runtime::Current().facebook().IsLoggedIn();
+}
+
+void NoteSignInSent(AuthClient::Method method) {
+  util::Single<SignInPlace>() = {ActiveAddress(), method};
+}
+
+void NoteSignInFailed(const std::string& address) {
+  SignInPlace& place = util::Single<SignInPlace>();
+  if (place.address == address) place = {};
+}
+
+AuthClient::Method SignInToRepeatHere() {
+  const SignInPlace& place = util::Single<SignInPlace>();
+  return place.address == ActiveAddress() ? AuthClient::Method::None : place.method;
 }
 
 void AdoptProfile(const auth::AuthResult& result) {
@@ -34,6 +59,7 @@ void AdoptProfile(const auth::AuthResult& result) {
 }
 
 void ForgetAccount() {
+  util::Single<SignInPlace>() = {};
   AuthClient::Instance().Logout();
   PlayerProfile::Instance().Clear();
   if (auto* resources = Runtime::Current().Find<ResourceController>()) {

@@ -19,6 +19,14 @@ bool IsSignedInWith(auth::AuthClient::Method method);
 // too, but not linked.
 bool IsFacebookLinked();
 
+// A server knows of a sign-in only when it went to that server. The lobby notes where each of its
+// sign-ins went, and forgets one that failed; one that is under way still counts.
+void NoteSignInSent(auth::AuthClient::Method method);
+void NoteSignInFailed(const std::string& address);
+// How to sign in again over the active address, after the last sign-in went elsewhere: `None`
+// when nothing is to be done.
+auth::AuthClient::Method SignInToRepeatHere();
+
 // Replaces the stored profile with the server's values.
 void AdoptProfile(const auth::AuthResult& result);
 // Signs out, and clears the profile, the Facebook picture and the cached leaderboards.

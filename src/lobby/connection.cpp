@@ -65,7 +65,8 @@ void LobbyController::UnsubscribeGameServerEvents(engine::Socket& socket) {
   socket.Off(MultiPlayerClient::EVENT_PUSH_MESSAGE, *this);
 }
 
-// After both addresses have failed the main socket goes on trying, with nobody listening.
+// After both addresses have failed nobody listens to the main socket, which may still be connected
+// if a route left it so.
 bool LobbyController::ListenAgain() {
   if (isListening_) return false;
   engine::Socket& socket = *requests::ActiveSocket();
@@ -76,14 +77,18 @@ bool LobbyController::ListenAgain() {
   return !AreSettingsLoaded();
 }
 
+// The socket left behind would otherwise come back by itself, unheard.
 void LobbyController::SwitchAddress(const std::string& address) {
-  Unsubscribe(*requests::ActiveSocket());
+  engine::Socket& left = *requests::ActiveSocket();
+  Unsubscribe(left);
+  left.StopReconnecting();
   GameConfig::Instance().SetActiveServerURL(address);
 }
 
 void LobbyController::OnConnect() {
   reconnectingPanel->SetActive(false);
   awaitingSettings_.clear();  // A request over an earlier connection is never answered.
+  SignInAgainHere();
   if (AreSettingsLoaded()) return RunPendingSignIn();
   GetServerConfig([this] { RunPendingSignIn(); });
   LimitPendingSignIn();
@@ -113,7 +118,7 @@ void LobbyController::OnReconnectError(const std::string& cause) {
 
 // It always follows `OnConnect`.
 void LobbyController::OnReconnect(int /*count*/) {
-  isCatchBackButton_ = true;
+  CatchBackButton();
   reconnectingPanel->SetActive(!AreSettingsLoaded());
   if (!AreSettingsLoaded()) {
     GetServerConfig(

@@ -98,12 +98,24 @@ void LobbyController::ReturnFromKickOut() {
   if (!lobby::requests::IsConnected()) return ShowPopup(*kickOutPopup);
   ShowWaitingPanel(true);
   isCatchBackButton_ = false;
+  backButtonCountDown_ = StartRoutine(CatchBackButtonLater());
   ReconnectWithoutRoom([this] {
     reconnectingPanel->SetActive(false);
     ShowPopup(*kickOutPopup);
-    isCatchBackButton_ = true;
+    CatchBackButton();
     ShowWaitingPanel(false);
   });
+}
+
+void LobbyController::CatchBackButton() {
+  isCatchBackButton_ = true;
+  backButtonCountDown_.Stop();
+}
+
+// A reply that never comes must not keep the back key from the user, whatever else ends the wait.
+engine::Routine LobbyController::CatchBackButtonLater() {
+  co_await engine::Seconds{kLongestWait};
+  isCatchBackButton_ = true;
 }
 
 void LobbyController::AskForRatingOrShowAd() {

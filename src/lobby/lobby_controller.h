@@ -152,9 +152,9 @@ class LobbyController : public engine::Component {
   };
 
   static constexpr int kClientVersion = 4;
-  // Seconds of game time that a sign-in waits for settings that are on their way. A server
-  // answers in a fraction of that; one that does not may never answer.
-  static constexpr float kLongestWaitForSettings = 5;
+  // Seconds of game time that the lobby waits for the server before it gives the screen back. A
+  // live server answers in that time, however slow; what it sends later still takes effect.
+  static constexpr float kLongestWait = 40;
   static constexpr char kNoInternet[] = "Ooops! no internet connection";
 
   static ServerConfig& Settings() { return GameConfig::Instance().LatestServerConfig(); }
@@ -170,6 +170,8 @@ class LobbyController : public engine::Component {
   void InitAd();
   void LoadRewardedAdIfNone();
   void ReturnFromKickOut();
+  void CatchBackButton();
+  engine::Routine CatchBackButtonLater();
   void AskForRatingOrShowAd();
   void OnClickBackButton();
 
@@ -219,6 +221,7 @@ class LobbyController : public engine::Component {
   void LimitPendingSignIn();
   void StopWaitingForSettings();
   engine::Routine RunHeldSignInLater();
+  void SignInAgainHere();
   void ReleaseHeldSignIn();
   void RunPendingSignIn();
   void AuthWithDeviceId();
@@ -335,6 +338,7 @@ class LobbyController : public engine::Component {
 
   std::set<const engine::Object*> closingViews_;
   engine::RoutineHandle waitingPanelCountDown_;
+  engine::RoutineHandle backButtonCountDown_;  // While the back key waits for the server.
   engine::RoutineHandle heldSignIn_;  // A sign-in that waits for the settings of a live link.
   engine::RoutineHandle pendingSignInLimit_;  // One that waited for the link, and then for them.
   engine::RoutineHandle rewardWait_;

@@ -11,7 +11,6 @@ using engine::Object;
 
 constexpr float defaultViewShowTime = 0.3f;
 constexpr float defaultViewHideTime = 0.15f;
-constexpr float kLongestWait = 40;
 constexpr engine::Color dimColor = engine::kBlack.WithAlpha(0.72f);
 constexpr float kFadedInDim = 0.8f;
 
@@ -32,11 +31,9 @@ void LobbyController::ShowWaitingPanel(bool flag) {
   }
 }
 
-// A reply that never comes must not keep the back key from the user either.
 engine::Routine LobbyController::WaitingPanelCounDown() {
   co_await engine::Seconds{kLongestWait};
   ShowWaitingPanel(false);
-  isCatchBackButton_ = true;
 }
 
 bool LobbyController::IsOpen(const Object& view) const {

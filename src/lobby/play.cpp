@@ -49,9 +49,10 @@ void LobbyController::OnClickPrivateTable() {
   if (!IsInternetReachable()) return Refuse(kNoInternet);
   if (!lobby::requests::ActiveSocket()) return AskToSignIn(proceed);
   if (ListenAgain()) return;
+  // A socket that the fail-over left does not try by itself.
   if (!lobby::requests::IsConnected()) {
-    return runtime().sockets().IsAutoReconnecting() ? reconnectingPanel->SetActive(true)
-                                                    : Reconnect();
+    return lobby::requests::ActiveSocket()->IsReconnecting() ? reconnectingPanel->SetActive(true)
+                                                             : Reconnect();
   }
   if (Settings().isServerReadyToUpdate) {
     return Refuse("Private Table feature is unavailable at this momment");

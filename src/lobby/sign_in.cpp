@@ -66,7 +66,8 @@ void LobbyController::SignInOrConnect(SignIn method) {
 }
 
 // The settings on their way may yet send the app to the backup server, where the account must be
-// signed in. But they may also never come, and a tapped button must not do nothing for ever.
+// signed in. A slow server is waited for; one that never answers does not keep a tapped button
+// from doing anything.
 void LobbyController::HoldSignInForSettings() {
   ShowWaitingPanel(true);
   if (!heldSignIn_.IsRunning()) heldSignIn_ = StartRoutine(RunHeldSignInLater());
@@ -80,10 +81,11 @@ void LobbyController::LimitPendingSignIn() {
   pendingSignInLimit_ = StartRoutine(RunHeldSignInLater());
 }
 
+// Settings that come later still take effect, and a route among them signs in again on the backup.
 engine::Routine LobbyController::RunHeldSignInLater() {
-  co_await engine::Seconds{kLongestWaitForSettings};
+  co_await engine::Seconds{kLongestWait};
   if (authMethod_ == SignIn::None) co_return;
-  util::LogWarning("No settings came in {} s: signing in without them", kLongestWaitForSettings);
+  util::LogWarning("No settings came in {} s: signing in without them", kLongestWait);
   RunPendingSignIn();
 }
 
@@ -100,6 +102,15 @@ void LobbyController::StopWaitingForSettings() {
   pendingSignInLimit_.Stop();
 }
 
+// A connection to an address that the user's sign-in has not reached, after a route or a
+// fail-over, signs in there too, by the method that went out last.
+void LobbyController::SignInAgainHere() {
+  if (authMethod_ != SignIn::None) return;
+  const AuthClient::Method method = lobby::SignInToRepeatHere();
+  if (method == AuthClient::Method::Device) authMethod_ = SignIn::AUTH_WITH_DEVICE;
+  if (method == AuthClient::Method::Facebook) authMethod_ = SignIn::AUTH_WITH_FACEBOOK_SILENTLY;
+}
+
 void LobbyController::RunPendingSignIn() {
   StopWaitingForSettings();
   const SignIn method = std::exchange(authMethod_, SignIn::None);
@@ -109,6 +120,7 @@ void LobbyController::RunPendingSignIn() {
 }
 
 void LobbyController::AuthWithDeviceId() {
+  lobby::NoteSignInSent(AuthClient::Method::Device);
   AuthClient::Instance().AuthWithDeviceId(SignInSuccess(&LobbyController::OnConnectedWithDevice),
                                           SignInFailure(/*isFacebook=*/false));
 }
@@ -116,6 +128,7 @@ void LobbyController::AuthWithDeviceId() {
 void LobbyController::AuthWithFacebookSilently() {
   AuthClient& client = AuthClient::Instance();
   if (client.LastAuthMethod() == AuthClient::Method::Device) ClearCachedLeaderboard();
+  lobby::NoteSignInSent(AuthClient::Method::Facebook);
   client.AuthWithFacebookSilently(SignInSuccess(&LobbyController::OnConnectedWithFacebook),
                                   SignInFailure(/*isFacebook=*/true));
 }
@@ -123,6 +136,7 @@ void LobbyController::AuthWithFacebookSilently() {
 void LobbyController::AuthWithFacebook() {
   AuthClient& client = AuthClient::Instance();
   if (client.AuthMethod() == AuthClient::Method::Device) ClearCachedLeaderboard();
+  lobby::NoteSignInSent(AuthClient::Method::Facebook);
   client.AuthWithFacebook(SignInSuccess(&LobbyController::OnConnectedWithFacebook),
                           SignInFailure(/*isFacebook=*/true));
 }
@@ -138,11 +152,16 @@ LobbyController::AuthClient::Success LobbyController::SignInSuccess(
 }
 
 LobbyController::AuthClient::Failure LobbyController::SignInFailure(bool isFacebook) {
-  return Guard([this, isFacebook](const ResponseError& error) {
+  auto show = Guard([this, isFacebook](const ResponseError& error) {
     ShowWaitingPanel(false);
     if (const char* line = LogLineOf(error, isFacebook)) util::LogError("{}", line);
     if (!isFacebook || error.code != ResponseError::kFacebookCancelled) ShowErrorToast(error);
   });
+  return [show,
+          address = GameConfig::Instance().ActiveServerURL()](const ResponseError& error) mutable {
+    lobby::NoteSignInFailed(address);
+    show(error);
+  };
 }
 
 void LobbyController::ShowErrorToast(const ResponseError& err) {

@@ -93,7 +93,8 @@ TEST_F(ConnectionTest, RoutingFollowsANewerBackupButNeverGoesRound) {
   }
 }
 
-// Settings that are asked for and never come must not hold a tapped sign-in for ever.
+// Settings that are asked for and never come must not hold a tapped sign-in for ever, though a slow
+// server is waited for.
 TEST_F(ConnectionTest, ASettingsReplyThatNeverComesStillLetsTheGuestSignIn) {
   for (const bool isUnreadable : {false, true}) {
     SCOPED_TRACE(isUnreadable);
@@ -111,7 +112,9 @@ TEST_F(ConnectionTest, ASettingsReplyThatNeverComesStillLetsTheGuestSignIn) {
     Tap({"online", "signIn/guest"});
     // An unreadable reply is a failed one, which holds nothing back.
     EXPECT_EQ(app->IsShown("waiting"), !isUnreadable);
-    app->RunFor(6);
+    app->RunFor(30);
+    EXPECT_EQ(lobby::IsSignedIn(), isUnreadable);
+    app->RunFor(10);
     EXPECT_TRUE(lobby::IsSignedIn());
     EXPECT_TRUE(app->CanTap("tablePicker/search"));
   }
@@ -133,13 +136,54 @@ TEST_F(ConnectionTest, ASignInThatWaitedForTheLinkWaitsForLostSettingsNoLonger) 
     };
     Tap({start == Start::FacebookSwitch ? "settings" : "online"});
     Tap({start == Start::FacebookSwitch ? "settingsPanel/login" : "signIn/guest"});
-    app->RunFor(6);
+    app->RunFor(41);
     const char* signIn = start == Start::FacebookSwitch ? kFacebookSignIn : kGuestSignIn;
     ASSERT_EQ(Count(signIn), 1);
     EXPECT_EQ(harness.Sent(signIn)[0].isViaBackup, start == Start::RouteToBackup);
     EXPECT_TRUE(lobby::IsSignedIn());
     EXPECT_FALSE(app->IsShown("waiting"));
     harness.onMessage = nullptr;
+  }
+}
+
+// Settings, and a route among them, that are slow to come are waited for: the play button goes on
+// with them, and the sign-in goes to the server they name.
+TEST_F(ConnectionTest, SlowSettingsAreObeyedNotOvertaken) {
+  for (const bool isRoute : {false, true}) {
+    SCOPED_TRACE(isRoute);
+    folder = std::make_shared<util::MemoryFolder>();
+    Launch();
+    harness.ForgetSent();
+    served().isRouteToBackup = isRoute;
+    harness.OnNext(Kind::Reply, kSettings, [](lobby_server::Message& reply) { reply.delay = 6; });
+    Tap({"online", "signIn/guest"});
+    app->RunFor(7);
+    ASSERT_EQ(Count(kGuestSignIn), 1);
+    EXPECT_EQ(harness.Sent(kGuestSignIn)[0].isViaBackup, isRoute);
+    EXPECT_TRUE(app->CanTap("tablePicker/search"));
+    EXPECT_EQ(app->TextOf("tablePicker/maxBet"), "1.00M");  // The largest served kind.
+  }
+}
+
+// A later run signs in silently. Whether the route comes before the sign-in has waited its longest
+// or after it went out on the main server, the app ends signed in where it is connected.
+TEST_F(ConnectionTest, ASilentSignInEndsOnTheServerThatTheSlowSettingsRouteTo) {
+  for (const double delay : {6, 45}) {
+    SCOPED_TRACE(delay);
+    folder = std::make_shared<util::MemoryFolder>();
+    Launch();
+    SignInAs("guest");
+    served().isRouteToBackup = true;
+    Launch();
+    harness.ForgetSent();
+    harness.OnNext(Kind::Reply, kSettings, [delay](auto& reply) { reply.delay = delay; });
+    app->RunFor(delay + 2);
+    EXPECT_TRUE(lobby::IsSignedIn());
+    ASSERT_EQ(Count(kGuestSignIn), delay < 40 ? 1 : 2);
+    EXPECT_TRUE(harness.Sent(kGuestSignIn).back().isViaBackup);
+    EXPECT_EQ(GameConfig::Instance().ActiveServerURL(),
+              GameConfig::Instance().LatestServerConfig().BackupServerURL());
+    served().isRouteToBackup = false;
   }
 }
 
@@ -170,30 +214,30 @@ TEST_F(ConnectionTest, RoutingSignsInOnceOnTheBackupWhoseOwnSettingsRouteToo) {
   EXPECT_FALSE(folder->Exists("WeeklyEarnGLOBAL"));
 }
 
-// Each entry tries both addresses again, from the main one. The socket gets through either while
-// the reconnecting panel shows, or earlier and unheard.
-TEST_F(ConnectionTest, AfterBothAddressesFailedEachEntryTriesThemAgain) {
-  for (const bool isBackEarly : {false, true}) {
-    SCOPED_TRACE(isBackEarly);
-    folder = std::make_shared<util::MemoryFolder>();
-    Launch();
-    line->Cut();
-    Tap({"online", "signIn/guest", "connectionError/close"});
-    EXPECT_TRUE(IsAtHome());
-    const ServerConfig& settings = GameConfig::Instance().LatestServerConfig();
-    EXPECT_EQ(GameConfig::Instance().ActiveServerURL(), settings.MainServerURL());
-    Tap({"private", "connectionError/close"});
+// Each entry tries both addresses again, from the main one, and no socket tries by itself
+// meanwhile: one that came back unheard would lose what the server pushes.
+TEST_F(ConnectionTest, AfterBothAddressesFailedOnlyAnEntryTriesThemAgain) {
+  line->Cut();
+  Tap({"online", "signIn/guest", "connectionError/close"});
+  EXPECT_TRUE(IsAtHome());
+  const ServerConfig& settings = GameConfig::Instance().LatestServerConfig();
+  EXPECT_EQ(GameConfig::Instance().ActiveServerURL(), settings.MainServerURL());
+  Tap({"private", "connectionError/close"});
 
-    line->Restore();
-    if (isBackEarly) app->RunFor(3);
-    EXPECT_EQ(lobby::requests::IsConnected(), isBackEarly);
-    Tap({"online"});
-    app->RunFor(3);
-    EXPECT_FALSE(app->IsShown("reconnecting"));
-    EXPECT_TRUE(app->CanTap("tablePicker/search"));
-  }
-  EXPECT_EQ(Count(kSettings), 2);
-  EXPECT_EQ(Count(kGuestSignIn), 2);
+  line->Restore();
+  const std::size_t attempts = app->network.attempts.size();
+  app->RunFor(60);
+  EXPECT_EQ(app->network.attempts.size(), attempts);
+  EXPECT_FALSE(lobby::requests::IsConnected());
+  Tap({"online"});
+  app->RunFor(3);
+  EXPECT_FALSE(app->IsShown("reconnecting"));
+  EXPECT_TRUE(app->CanTap("tablePicker/search"));
+  EXPECT_EQ(Count(kSettings), 1);
+  EXPECT_EQ(Count(kGuestSignIn), 1);
+  harness.server().Announce("Back in five minutes");
+  Settle();
+  EXPECT_TRUE(app->SeesText("Back in five minutes"));
 }
 
 TEST_F(ConnectionTest, AConnectionMadeInAnotherSceneFetchesTheSettingsOnTheNextVisitOnly) {
@@ -320,6 +364,25 @@ TEST_F(ConnectionTest, AKickOutWhoseReplyNeverComesGivesTheBackKeyBackWithTheWai
   EXPECT_FALSE(app->runtime().HasQuit());
   app->RunFor(2);
   EXPECT_FALSE(app->IsShown("waiting"));
+  app->Press(engine::Key::Back);
+  EXPECT_TRUE(app->runtime().HasQuit());
+}
+
+// The silent sign-in of a later run ends the waiting panel while the reconnection goes unanswered.
+TEST_F(ConnectionTest, TheBackKeyReturnsAfterAnUnansweredKickOutWhateverEndsTheWait) {
+  SignInAs("guest");
+  Launch();
+  harness.RefuseNext(kGuestSignIn, {.code = 9});
+  Settle();
+  ASSERT_FALSE(lobby::IsSignedIn());
+  harness.OnNext(Kind::Reply, "reconnectWithRoomRequest", [](auto& reply) { reply.copies = 0; });
+  profile().SetIsKickedOutOfRoom(true);
+  Visit("lobby");
+  EXPECT_TRUE(lobby::IsSignedIn());
+  EXPECT_FALSE(app->IsShown("waiting"));
+  app->Press(engine::Key::Back);
+  EXPECT_FALSE(app->runtime().HasQuit());
+  app->RunFor(40);
   app->Press(engine::Key::Back);
   EXPECT_TRUE(app->runtime().HasQuit());
 }

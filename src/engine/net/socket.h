@@ -89,8 +89,15 @@ class Socket {
   void OffConnectionEvents(const util::Lifetime& owner);
 
   // Starts a new run of attempts after `delay` real seconds, even with automatic reconnection off.
-  // An `attemptLimit` of 0 stands for the usual one. Does nothing while connected.
+  // An `attemptLimit` of 0 stands for the usual one. While connected it only takes back
+  // `StopReconnecting`.
   void Reconnect(double delay = 0, int attemptLimit = 0);
+  // For a socket that its users have left: it makes no attempt of its own from now on, neither
+  // the one under way nor any after a lost link, until `Reconnect` asks again. A link that is up
+  // stays up. A socket that came back by itself would be heard by nobody.
+  void StopReconnecting();
+  // Not connected, but an attempt is under way or will start without being asked.
+  bool IsReconnecting() const;
 
  private:
   friend class SocketManager;
@@ -116,6 +123,7 @@ class Socket {
   Socket(SocketManager& manager, std::string address);
 
   bool HasHandshake() const { return longestSilence_ > 0; }
+  bool MayStartAttempt() const;
 
   // socket_connection.cpp
   // True when a message was handed over, after which the rest waits for the next frame.
@@ -147,6 +155,7 @@ class Socket {
 
   bool isFirstAttempt_ = true;
   bool isReconnectionRequested_ = false;
+  bool isLeft_ = false;  // By its users, until they ask for a reconnection.
   int attempt_ = 0;
   int attemptLimit_;
   // When the next attempt starts, the present one has taken too long, or the server counts as gone.

@@ -39,6 +39,7 @@ Socket::Socket(SocketManager& manager, std::string address)
       attemptLimit_(manager.options_.reconnectionAttempts) {}
 
 void Socket::Reconnect(double delay, int attemptLimit) {
+  isLeft_ = false;
   if (IsConnected()) return;
   isReconnectionRequested_ = true;
   attemptLimit_ = attemptLimit > 0 ? attemptLimit : manager_.options_.reconnectionAttempts;
@@ -48,6 +49,24 @@ void Socket::Reconnect(double delay, int attemptLimit) {
     attempt_ = 0;
     WaitToRetry(delay);
   }
+}
+
+void Socket::StopReconnecting() {
+  isLeft_ = true;
+  isReconnectionRequested_ = false;
+  if (state_ != State::Connecting) return;
+  link_.reset();
+  longestSilence_ = 0;
+  WaitToRetry(0);
+}
+
+bool Socket::IsReconnecting() const {
+  return state_ == State::Connecting || (state_ == State::Waiting && MayStartAttempt());
+}
+
+bool Socket::MayStartAttempt() const {
+  if (isReconnectionRequested_) return true;
+  return !isLeft_ && (isFirstAttempt_ || manager_.isAutoReconnecting_);
 }
 
 // What has arrived is read before any time limit is applied: after a long frame it may be old.
@@ -75,9 +94,7 @@ void Socket::PingIfDue() {
 void Socket::OnDeadline() {
   switch (state_) {
     case State::Waiting:
-      if (isFirstAttempt_ || isReconnectionRequested_ || manager_.isAutoReconnecting_) {
-        StartAttempt();
-      }
+      if (MayStartAttempt()) StartAttempt();
       break;
     case State::Connecting:
       Raise(ConnectionEvent::ConnectTimeout, {attempt_});

@@ -182,6 +182,35 @@ TEST_F(SocketTest, TheSwitchHoldsBackAutomaticAttemptsButNotRequestedOnes) {
   }
 }
 
+// Whether it is waiting to retry, trying, or connected when it is left.
+TEST_F(SocketTest, ALeftSocketMakesNoAttemptOfItsOwnUntilAskedAgain) {
+  enum class Left { Waiting, Trying, Connected };
+  Connect();
+  for (const Left left : {Left::Waiting, Left::Trying, Left::Connected}) {
+    SCOPED_TRACE(static_cast<int>(left));
+    if (left != Left::Connected) {
+      network.isRefusing = left == Left::Waiting;
+      network.isSilent = left == Left::Trying;
+      network.CutLinks();
+      Run(2.5);
+    }
+    ASSERT_EQ(socket.IsConnected(), left == Left::Connected);
+    socket.StopReconnecting();
+    EXPECT_FALSE(socket.IsReconnecting());
+
+    network.isRefusing = network.isSilent = false;
+    network.CutLinks();
+    const std::size_t attempts = network.attempts.size();
+    Run(60);
+    EXPECT_EQ(network.attempts.size(), attempts);
+    EXPECT_FALSE(socket.IsConnected());
+    left == Left::Connected ? void(sockets.Connect(kAddress)) : socket.Reconnect();
+    EXPECT_TRUE(socket.IsReconnecting());
+    EXPECT_THAT(Run(0.5), testing::Contains("reconnect 1"));
+    heard.clear();
+  }
+}
+
 TEST_F(SocketTest, AServerThatFallsSilentIsGivenUp) {
   std::unique_ptr<WebSocket> link;
   network.Listen(80, [&](auto accepted, auto&) {

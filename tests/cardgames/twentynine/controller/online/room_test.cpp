@@ -26,6 +26,19 @@ TEST(OnlineRoom, ExplainsWhyATableCannotBeJoined) {
   }
 }
 
+// Both addresses failed, and the network came back: nothing connects until the user asks.
+TEST_F(OnlineTest, APlayButtonAfterBothAddressesFailedSignsInAndSeatsTheUser) {
+  guest.line.Cut();
+  guest.Tap({"online", "signIn/guest", "connectionError/close"});
+  guest.line.Restore();
+  const std::size_t attempts = app.network.attempts.size();
+  app.RunFor(60);
+  EXPECT_EQ(app.network.attempts.size(), attempts);
+  guest.Tap({"online"});  // The sign-in asked for at the first tap goes on, and then the search.
+  guest.FindTable();
+  EXPECT_EQ(harness.Sent("authWithDeviceIdRequest").size(), 1u);
+}
+
 TEST_F(OnlineTest, GivesUpASeatThatTheTableDoesNotHave) {
   harness.OnNext(Kind::Reply, kSearch, [](lobby_server::Message& reply) {
     reply.json.replace(reply.json.rfind("\"seat\":0"), 8, "\"seat\":7");
