@@ -18,10 +18,24 @@ bool IsUnreserved(char byte) {
          (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' || byte == '~';
 }
 
+// The marks, embeddings, overrides and isolates that reorder the text around them, so that a name
+// could show a line backwards or hide where it ends.
+bool IsBidirectionalControl(char32_t codePoint) {
+  struct Range {
+    char32_t first;
+    char32_t last;
+  };
+  constexpr std::array<Range, 4> kControls = {
+      {{0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}}};
+  return std::ranges::any_of(kControls, [codePoint](const Range& range) {
+    return codePoint >= range.first && codePoint <= range.last;
+  });
+}
+
 bool IsControl(char32_t codePoint) {
   const utf8proc_category_t category = utf8proc_category(static_cast<int>(codePoint));
   return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
-         category == UTF8PROC_CATEGORY_ZP;
+         category == UTF8PROC_CATEGORY_ZP || IsBidirectionalControl(codePoint);
 }
 
 std::string EscapeOf(char32_t codePoint) {

@@ -23,8 +23,9 @@ bool IsWordCharacter(char32_t codePoint);
 // A space of any width.
 bool IsBlank(char32_t codePoint);
 
-// Control characters (and the line and paragraph separators) as escapes such as "\n" and "\x1b",
-// so that the text stays on one line and cannot drive a terminal. Bytes that are not UTF-8 become
+// Control characters (with the line and paragraph separators and the bidirectional controls) as
+// escapes such as "\n", "\x1b" and "\u202e", so that the text stays on one line, in the order it
+// was written, and cannot drive a terminal. Bytes that are not UTF-8 become
 // U+FFFD. Text without them comes back as it was, so escaping twice changes nothing.
 std::string EscapeControlCharacters(std::string_view text);
 

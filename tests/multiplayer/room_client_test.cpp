@@ -407,6 +407,46 @@ TEST_F(RoomClientTest, AMistypedFieldCostsOnlyThatField) {
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+// A JavaScript server writes half of an emoji's UTF-16 pair for a name cut inside it.
+TEST_F(RoomClientTest, ANameCutInsideAnEmojiCostsOnlyThatCharacter) {
+  constexpr char kCutName[] = R"("Bot\ud83d")";
+  std::string room = Snapshot(9, 20);
+  room.replace(room.find("[{}"), 3, fmt::format(R"([{{"displayName":{}}})", kCutName));
+  const auto noteName = [&](const std::shared_ptr<Room>& found) {
+    heard.push_back(found->game.participants.at(0).displayName);
+  };
+  const std::pair<const char*, util::Action> cases[] = {
+      {"sign-in reply",
+       [&] {
+         auth::AuthClient::Instance().AuthWithDeviceId(
+             [&](const auto& account) { heard.push_back(account.displayName); }, Failed());
+         Reply(Accepted(fmt::format(R"({{"userId":"u1","displayName":{}}})", kCutName)));
+       }},
+      {"search reply",
+       [&] {
+         client->SearchPublicRoom([&](auto found, auto...) { noteName(found); }, Failed());
+         Reply(Accepted(R"({"seat":2,"room":)" + room + '}'));
+       }},
+      {"room update",
+       [&] {
+         Event(1737, R"("seat":1,"rawValue":17,"room":)" + room);
+         noteName(client->Room());
+       }},
+      {"reconnection snapshot",
+       [&] {
+         client->Reconnect([&](const auto& result) { noteName(result.room); }, Failed());
+         Reply(Accepted(R"({"eventSerial":21,"time":77,"room":)" + room + '}'));
+       }},
+  };
+  for (const auto& [message, receive] : cases) {
+    SCOPED_TRACE(message);
+    receive();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Bot\uFFFD"));
+  }
+  EXPECT_THAT(listener.calls, ElementsAre("card 1 17 0"));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(RoomClientTest, ARefusedCardIsStillPendingInItsCallback) {
   std::vector<int> pending;
   const auto note = [&](const auto&...) { pending.push_back(client->pendingTurnData.rawValue); };

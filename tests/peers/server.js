@@ -43,6 +43,12 @@ function serveClient(socket) {
     for (let serial = 1; serial <= count; ++serial) socket.emit('pushed', { serial });
   });
   socket.on('print', (text) => console.log(text));
+  // An event whose text frame holds a byte that is not UTF-8, written past Socket.IO's encoder.
+  socket.on('garble', () => {
+    const frame =
+        Buffer.concat([Buffer.from('42["garbled","'), Buffer.from([0xff]), Buffer.from('"]')]);
+    socket.conn.transport.socket.send(frame, { binary: false });
+  });
 }
 
 for (const name of ['/', '/lobby']) io.of(name).on('connection', serveClient);

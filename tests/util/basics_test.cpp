@@ -52,6 +52,10 @@ TEST(Text, ControlCharactersAreEscapedOnceAndLongTextIsCutBetweenCharacters) {
       {"a\nb\r\tc", "a\\nb\\r\\tc"},
       {"\x1b[2J\x7f\u0085\u2028", "\\x1b[2J\\x7f\\x85\\u2028"},
       {"\xff\x9b", "\uFFFD\uFFFD"},
+      {"user\u202Egpj.exe", "user\\u202egpj.exe"},
+      {"\u061C\u200E\u200F\u202A\u202D\u2066\u2069",
+       R"(\u061c\u200e\u200f\u202a\u202d\u2066\u2069)"},
+      {"\u200D\u2065\u206A", "\u200D\u2065\u206A"},
   };
   for (const auto& [text, escaped] : cases) {
     EXPECT_EQ(util::EscapeControlCharacters(text), escaped) << text;

@@ -74,6 +74,29 @@ TEST(Record, RefusesBadTextAndNamesTheCause) {
   }
 }
 
+// Half of a UTF-16 pair without its other half is grammatical JSON, though it means no character.
+TEST(Record, AnUnpairedSurrogateReadsAsAReplacementCharacter) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"("Bot\ud83d")", "Bot\uFFFD"},
+      {R"("\udc00 low")", "\uFFFD low"},
+      {R"("\uD83Dx")", "\uFFFDx"},
+      {R"("\ud83d\u0041")", "\uFFFDA"},
+      {R"("\ud83d\ud83d\ude00")", "\uFFFD😀"},
+      {R"("\ude00\ud83d")", "\uFFFD\uFFFD"},
+      {R"("\ud83d\ude00")", "😀"},
+      {R"("\\ud83d")", R"(\ud83d)"},
+      {R"("\\\ud83d")", "\\\uFFFD"},
+      {R"("\"\ud83d")", "\"\uFFFD"},
+  };
+  for (const auto& [json, text] : cases) {
+    const std::string document = R"({"\ud800":1,"text":)" + std::string(json) + '}';
+    EXPECT_EQ(util::FromJson<Message>(document, Dialect::Wire).text, text) << json;
+  }
+  // An error still counts the bytes as they came, and quotes none.
+  EXPECT_THAT([] { util::FromJson<Message>(R"({"text":"\ud83d\ud83d"x})"); },
+              ThrowsMessage<DecodeError>("not valid JSON (at byte 23)"));
+}
+
 // What another program sends loses only the values that do not fit.
 TEST(Record, TheWireKeepsTheDefaultOfAValueThatDoesNotFit) {
   const Message seated{.seat = std::make_shared<Seat>()};

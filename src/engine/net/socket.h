@@ -133,6 +133,7 @@ class Socket {
   void StartAttempt();
   void OnHandshake(const Handshake& handshake);
   void OnJoined();
+  void OnClosed(const WebSocketEvent& event);
   void LoseLink(const std::string& cause);
   void FailAwaitedAcks();
   void WaitToRetry(double delay);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/net/socket.h"
+#include "util/log.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,7 @@ bool Socket::MayStartAttempt() const {
 // What has arrived is read before any time limit is applied: after a long frame it may be old.
 bool Socket::Poll() {
   while (const std::optional<WebSocketEvent> event = link_ ? link_->Poll() : std::nullopt) {
-    if (event->kind == WebSocketEvent::Kind::Closed) LoseLink(event->text);
+    if (event->kind == WebSocketEvent::Kind::Closed) OnClosed(*event);
     if (event->kind == WebSocketEvent::Kind::Message && Receive(event->text)) {
       PingIfDue();
       return true;
@@ -81,6 +82,13 @@ bool Socket::Poll() {
   PingIfDue();
   if (manager_.now_ >= deadline_) OnDeadline();
   return false;
+}
+
+// The handlers hear of every lost link, but not why; when the app itself ended the link for what
+// the server sent, the log tells.
+void Socket::OnClosed(const WebSocketEvent& event) {
+  if (event.isServerAtFault) util::LogWarning("Closed the link to the server: {}", event.text);
+  LoseLink(event.text);
 }
 
 // In Engine.IO 3 the pings are the client's task.

@@ -21,6 +21,9 @@ struct WebSocketEvent {
 
   Kind kind = Kind::Closed;
   std::string text;  // The message, or why the link closed.
+  // With `Closed`: the app ended the link, as what the server sent broke the protocol (a text
+  // message that is not UTF-8, say, or one too large to read).
+  bool isServerAtFault = false;
 };
 
 // One end of a link. Destroying it closes the link, after what was sent has gone out.

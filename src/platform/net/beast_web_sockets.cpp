@@ -64,6 +64,13 @@ class Inbox {
   std::size_t bytes_ = 0;
 };
 
+// A frame that breaks the protocol, such as a text that is not UTF-8, or a message beyond the
+// largest one read. Beast then ends the link itself.
+bool IsServerAtFault(const error_code& error) {
+  return error == websocket::condition::protocol_violation ||
+         error == websocket::error::message_too_big;
+}
+
 // What the links of one port share.
 struct Network {
   explicit Network(std::string trustedCertificates) : trusted(std::move(trustedCertificates)) {}
@@ -130,7 +137,7 @@ class StreamConnection final : public Connection,
   // The completion of every operation. One type for all keeps Beast's templates few.
   struct Continuation {
     void operator()(error_code error, std::size_t = 0) const {
-      if (error) return self->End(error.message());
+      if (error) return self->End(error.message(), IsServerAtFault(error));
       if (self->state_ != State::Closed) std::invoke(next, *self);
     }
 
@@ -180,7 +187,7 @@ class StreamConnection final : public Connection,
     const bool isKeepingUp =
         inbox_->Put({Kind::Message, boost::beast::buffers_to_string(received_.data())});
     received_.clear();
-    isKeepingUp ? ReadNext() : End("the server sends too much");
+    isKeepingUp ? ReadNext() : End("the server sends too much", /*isServerAtFault=*/true);
   }
 
   void WriteNext() {
@@ -198,9 +205,9 @@ class StreamConnection final : public Connection,
 
   void OnClosed() { End("closed"); }
 
-  void End(std::string cause) {
+  void End(std::string cause, bool isServerAtFault = false) {
     if (std::exchange(state_, State::Closed) == State::Closed) return;
-    inbox_->Put({Kind::Closed, std::move(cause)});
+    inbox_->Put({Kind::Closed, std::move(cause), isServerAtFault});
     error_code ignored;
     Tcp().close(ignored);
     timer_.cancel();

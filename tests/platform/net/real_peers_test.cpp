@@ -11,6 +11,7 @@
 #include "peers/node_process.h"
 #include "platform/net/beast_web_sockets.h"
 #include "platform/net/curl_http.h"
+#include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -140,6 +141,18 @@ TEST(RealWebSocket, SendsWhatWasEmittedJustBeforeTheEnd) {
   Server server;
   Client(server.Url("/lobby")).socket.Emit("print", R"("goodbye")");
   EXPECT_EQ(server.process.ReadLine(), "goodbye");
+}
+
+// The link ends, as the protocol has it, and the log tells why without quoting the frame.
+TEST(RealWebSocket, ATextFrameThatIsNotUtf8EndsTheLinkWithAWarning) {
+  const LogCapture log;
+  const Server server;
+  Client client(server.Url("/lobby"));
+  client.socket.Emit("garble", "1");
+  client.RunUntil([&] { return client.events.size() == 2; });
+  EXPECT_THAT(client.events, ElementsAre("connect", "lost"));
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("not valid utf8")));
+  EXPECT_FALSE(log.Mentions("garbled"));
 }
 
 TEST(RealWebSocket, VerifiesTheCertificateAndTheHostName) {
