@@ -58,10 +58,11 @@ struct Response {
   std::optional<ResponseError> error;
   std::optional<T> result;
 
+  // Which of the two a reply is cannot be guessed.
   void Fields(util::Archive& field) {
-    field("hasError", hasError);
-    field("error", error);
-    field("result", result);
+    field("hasError", hasError, util::Role::kIdentifies);
+    field("error", error, util::Role::kIdentifies);
+    field("result", result, util::Role::kIdentifies);
   }
 
   // False for a success that lacks what its sender needs. A result with parts that it cannot do
