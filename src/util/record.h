@@ -45,7 +45,8 @@ enum class Dialect {
   // is none is written as an empty one. What another program sends is read as far as it fits: a
   // number with a fraction where an integer is held is read toward zero, and any other value that
   // does not fit its field leaves the field as it was, with one warning in the log for the text.
-  // Only a text that is not a JSON object, or is beyond the limits of size and depth, is refused.
+  // Refused are a text that is not a JSON object, or is beyond the limits of size and depth, and
+  // one whose identifying field does not fit (`Role`).
   Wire,
   // A file that people write: a missing or null field keeps its constructor value, but an unknown
   // field, or a value that does not fit its field, is an error.
