@@ -1,33 +1,35 @@
 #include "multiplayer/messages.h"
 
+using enum util::Role;
+
 namespace com::quarnel::multiplayer {
 
 void RoomUpdateMessage::Fields(util::Archive& field) {
-  field("eventSerial", eventSerial);
-  field("code", code);
+  field("eventSerial", eventSerial, kIdentifiesAlways);
+  field("code", code, kIdentifies);
   field("message", message);
-  field("room", room);
-  field("roomId", roomId);
-  field("seat", seat);
-  field("participantId", participantId);
-  field("participant", participant);
-  field("trickRoundCount", trickRoundCount);
+  field("room", room, kIdentifies);
+  field("roomId", roomId, kIdentifies);
+  field("seat", seat, kIdentifies);
+  field("participantId", participantId, kIdentifies);
+  field("participant", participant, kIdentifies);
+  field("trickRoundCount", trickRoundCount, kIdentifies);
   field("winningSeat", winningSeat);
   field("distributeTime", distributeTime);
   field("currentTime", currentTime);
-  field("rawValue", rawValue);
+  field("rawValue", rawValue, kIdentifies);
   field("waitTimeForPreferredParticipants", waitTimeForPreferredParticipants);
 }
 
 void RoomChatMessage::Fields(util::Archive& field) {
-  field("messageType", messageType);
-  field("seat", seat);
-  field("messageId", messageId);
+  field("messageType", messageType, kIdentifies);
+  field("seat", seat, kIdentifies);
+  field("messageId", messageId, kIdentifies);
   field("messageText", messageText);
 }
 
 void ProxyBidData::Fields(util::Archive& field) {
-  field("seat", seat);
+  field("seat", seat, kIdentifies);
   field("maxPossibleBid", maxPossibleBid);
   field("maxPossibleBidWidthPartner", maxPossibleBidWidthPartner);
   field("maxPossible7thCardBid", maxPossible7thCardBid);

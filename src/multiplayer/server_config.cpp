@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using enum util::Role;
+
 namespace {
 
 using TableConfig = ServerConfig::TableConfig;
@@ -16,7 +18,7 @@ TableConfig WithId(const std::vector<TableConfig>& tables, int id, const TableCo
 }  // namespace
 
 void ServerConfig::TableConfig::Fields(util::Archive& field) {
-  field("id", id);
+  field("id", id, kIdentifies);
   field("betAmount", betAmount);
   field("minChipsRequired", minChipsRequired);
 }
@@ -57,8 +59,8 @@ void ServerConfig::Fields(util::Archive& field) {
   field("isServerReadyToUpdate", isServerReadyToUpdate);
   field("rewardVideoAdBonus", rewardVideoAdBonus);
   field("isPrivateTableActive", isPrivateTableActive);
-  field("onlineTableConfigs", onlineTableConfigs);
-  field("privateTableConfigs", privateTableConfigs);
+  field("onlineTableConfigs", onlineTableConfigs, kIdentifies);
+  field("privateTableConfigs", privateTableConfigs, kIdentifies);
   field("offlineTableBetAmount", offlineTableBetAmount);
   field("bidWaitTime", bidWaitTime);
   field("turnWaitTime", turnWaitTime);

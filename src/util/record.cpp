@@ -69,13 +69,14 @@ struct Archive::Document {
 
 void Archive::Write(Root root, Json& document, Dialect dialect) {
   Document state{.dialect = dialect, .isReading = false};
-  Archive archive(state, document, nullptr, {});
+  Archive archive(state, document, nullptr, {}, false);
   root(archive);
 }
 
 void Archive::Read(Root root, const Json& document, Dialect dialect) {
   Document state{.dialect = dialect, .isReading = true};
-  Archive archive(state, const_cast<Json&>(document), nullptr, {});  // Reading changes no node.
+  // Reading changes no node.
+  Archive archive(state, const_cast<Json&>(document), nullptr, {}, false);
   root(archive);
   if (state.misfitCount > 0) LogWarning("{}", MisfitWarning(state.namedMisfits, state.misfitCount));
 }
@@ -118,7 +119,7 @@ bool Archive::Visit(std::int64_t& value) {
     *node_ = value;
     return true;
   }
-  const auto number = dialect() == Dialect::Wire ? IntegerPart(*node_) : WholeNumber(*node_);
+  const auto number = IsLenient() ? IntegerPart(*node_) : WholeNumber(*node_);
   if (!Holds(number.has_value(), "an integer")) return false;
   value = *number;
   return true;
@@ -165,21 +166,27 @@ void Archive::VisitMissingText() {
   if (!IsReading() && dialect() == Dialect::Wire) *node_ = "";
 }
 
-std::optional<Archive> Archive::Field(std::string_view name) {
+std::optional<Archive> Archive::Field(std::string_view name, Role role) {
   const std::string key(name);
-  if (!IsReading()) return Archive(*document_, (*node_)[key], this, name);
+  // The other dialects refuse any misfit already.
+  const bool identifies = role != Role::kDescribes && dialect() == Dialect::Wire;
+  if (!IsReading()) return Archive(*document_, (*node_)[key], this, name, identifies);
 
   if (dialect() == Dialect::Settings) listedFields_.push_back(name);
   const auto field = node_->find(key);
-  if (field != node_->end()) return Archive(*document_, *field, this, name);
-  if (dialect() == Dialect::Snapshot) Fail(fmt::format("lacks \"{}\"", name));
+  if (field != node_->end()) return Archive(*document_, *field, this, name, identifies);
+  const bool isRequired =
+      dialect() == Dialect::Snapshot || (identifies && role == Role::kIdentifiesAlways);
+  if (isRequired) Fail(fmt::format("lacks \"{}\"", name));
   return std::nullopt;
 }
 
-Archive Archive::Element(std::size_t index) { return {*document_, (*node_)[index], this, {}}; }
+Archive Archive::Element(std::size_t index) {
+  return {*document_, (*node_)[index], this, {}, identifies_};
+}
 
 bool Archive::BeginObject() {
-  if (IsReading()) return Holds(node_->is_object(), "an object");
+  if (IsReading()) return Holds(node_->is_object(), "an object", /*isScalar=*/false);
   if (IsNull()) *node_ = Json::object();
   return true;
 }
@@ -195,20 +202,21 @@ void Archive::EndObject() const {
 
 std::optional<std::size_t> Archive::BeginArray(std::size_t sizeToWrite) {
   if (!IsReading()) *node_ = Json::array_t(sizeToWrite);
-  if (!Holds(node_->is_array(), "an array")) return std::nullopt;
+  if (!Holds(node_->is_array(), "an array", /*isScalar=*/false)) return std::nullopt;
   return node_->size();
 }
 
-bool Archive::Holds(bool isExpectedKind, std::string_view kind) {
+bool Archive::Holds(bool isExpectedKind, std::string_view kind, bool isScalar) {
   if (isExpectedKind) return true;
-  if (IsNull() && parent_ && dialect() != Dialect::Snapshot) return false;
+  const bool isNone = IsNull() && parent_ && dialect() != Dialect::Snapshot;
+  if (isNone && !(identifies_ && isScalar)) return false;
   return Misfit(fmt::format("must be {}", kind));
 }
 
 // The root is the message itself: a text that is not even an object is refused whole. The path
 // names only our own fields, never what the text holds.
 bool Archive::Misfit(std::string_view problem) {
-  if (!IsReading() || dialect() != Dialect::Wire || !parent_) Fail(problem);
+  if (!IsReading() || !IsLenient() || !parent_) Fail(problem);
   if (document_->misfitCount++ < kMisfitsNamed) {
     document_->namedMisfits.push_back(fmt::format("\"{}\" {}", Path(), problem));
   }
@@ -216,6 +224,10 @@ bool Archive::Misfit(std::string_view problem) {
 }
 
 bool Archive::IsNull() const { return node_->is_null(); }
+
+// Only the wire reads what another program sends as far as it fits, and only where no default
+// can pass for what was sent.
+bool Archive::IsLenient() const { return dialect() == Dialect::Wire && !identifies_; }
 
 bool Archive::WriteReference(const void* object) {
   if (dialect() != Dialect::Snapshot) return false;

@@ -12,7 +12,9 @@
 //
 // A derived record calls its base's `Fields` first. A field may be a bool, an int, an int64_t, a
 // float, a double, a string, an enumeration or a record, or a vector, array, optional, unique_ptr
-// or shared_ptr of those. The JSON library stays out of this header, to keep the build quick.
+// or shared_ptr of those. A field that says which thing a message is about, or where it stands in
+// an order, is marked with its `Role`: `field("seat", seat, util::Role::kIdentifies)`. The JSON
+// library stays out of this header, to keep the build quick.
 #pragma once
 
 #include <array>
@@ -43,13 +45,31 @@ enum class Dialect {
   // is none is written as an empty one. What another program sends is read as far as it fits: a
   // number with a fraction where an integer is held is read toward zero, and any other value that
   // does not fit its field leaves the field as it was, with one warning in the log for the text.
-  // Only a text that is not a JSON object, or is beyond the limits of size and depth, is refused.
+  // Refused are a text that is not a JSON object, or is beyond the limits of size and depth, and
+  // one whose identifying field does not fit (`Role`).
   Wire,
   // A file that people write: a missing or null field keeps its constructor value, but an unknown
   // field, or a value that does not fit its field, is an error.
   Settings,
   // Every field must be there, and an object behind several shared_ptrs is stored once.
   Snapshot,
+};
+
+// What a field is to its message, which decides how the wire dialect reads a value that does not
+// fit it. The other dialects refuse any such value whatever the field's role.
+enum class Role {
+  // An amount, a name, a flag, a time: a value that does not fit keeps the field's default.
+  kDescribes,
+  // A serial, a seat, a room, table or user id, a card or a suit: no default may stand in for a
+  // value that was sent, so one that does not fit fails the whole message. So does a null where a
+  // number or a text is held, or a number with a fraction. A null record or list is none, and a
+  // missing field keeps its default, which the record gives to a message that has no such value
+  // (seat -1, room none). The role reaches into the elements of a list; a record that holds
+  // identifying fields is itself marked, as a misfit there would default everything inside it.
+  kIdentifies,
+  // As `kIdentifies`, and the message must also hold it: its default would be read as a value
+  // like any other (serial 0 starts the numbering again, seat 0 is someone's seat).
+  kIdentifiesAlways,
 };
 
 class Archive;
@@ -83,8 +103,8 @@ class Archive {
   static void Read(Root root, const Json& document, Dialect dialect);
 
   template <class T>
-  void operator()(std::string_view name, T& value) {
-    if (std::optional<Archive> field = Field(name)) field->Visit(value);
+  void operator()(std::string_view name, T& value, Role role = Role::kDescribes) {
+    if (std::optional<Archive> field = Field(name, role)) field->Visit(value);
   }
 
   bool IsReading() const;
@@ -96,8 +116,9 @@ class Archive {
  private:
   struct Document;
 
-  Archive(Document& document, Json& node, const Archive* parent, std::string_view name)
-      : document_(&document), node_(&node), parent_(parent), name_(name) {}
+  Archive(Document& document, Json& node, const Archive* parent, std::string_view name,
+          bool identifies)
+      : document_(&document), node_(&node), parent_(parent), name_(name), identifies_(identifies) {}
 
   // Each `Visit` is false when the text leaves the value as it was: a null, or in the wire dialect
   // a value that does not fit.
@@ -193,18 +214,19 @@ class Archive {
     return true;
   }
 
-  std::optional<Archive> Field(std::string_view name);
+  std::optional<Archive> Field(std::string_view name, Role role);
   Archive Element(std::size_t index);
   // False, or none, for a null that leaves the value as it is.
   bool BeginObject();
   void EndObject() const;
   std::optional<std::size_t> BeginArray(std::size_t sizeToWrite);
   // True when the node holds the expected kind; false for a null, or for a misfit, that leaves the
-  // value as it is.
-  bool Holds(bool isExpectedKind, std::string_view kind);
+  // value as it is. A null number or text that identifies is a misfit.
+  bool Holds(bool isExpectedKind, std::string_view kind, bool isScalar = true);
   // A value that does not fit its field: an error, but on the wire only a warning and false, so
-  // that one odd field does not cost the whole message.
+  // that one odd field that only describes does not cost the whole message.
   bool Misfit(std::string_view problem);
+  bool IsLenient() const;
   bool IsNull() const;
   void VisitMissingText();
   // True when the object was written before, and a reference to it now stands here.
@@ -217,6 +239,7 @@ class Archive {
   Json* node_;
   const Archive* parent_;
   std::string_view name_;
+  bool identifies_;
   std::vector<std::string_view> listedFields_;
 };
 

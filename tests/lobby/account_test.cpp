@@ -4,6 +4,7 @@
 #include "lobby/menu_views.h"
 #include "services/resource_controller.h"
 #include "services/view_util.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ using engine::Key;
 constexpr char kChipReport[] = "updateUserChipsDataRequest";
 constexpr char kRename[] = "updateUserInfoRequest";
 constexpr char kOwnPicture[] = "me/picture?type=large";
+constexpr char kUnreadable[] = "The server's answer could not be read";
 
 class AccountTest : public LobbyTest {
  protected:
@@ -247,6 +249,26 @@ TEST_F(AccountTest, AnAvatarIsKeptOnlyWhenSignedIn) {
   EXPECT_EQ(account().displayImage, other);
   EXPECT_EQ(Count("updateDisplayImageRequest"), 1);
   EXPECT_TRUE(IsAtHome());
+}
+
+// An answer that came but cannot be read is said so, and is no lost socket.
+TEST_F(AccountTest, AnUnreadableAnswerIsSaidSo) {
+  const LogCapture log;
+  const auto garble = [](auto& reply) { reply.json = "[7]"; };
+  harness.OnNext(Kind::Reply, kGuestSignIn, garble);
+  Tap({"online", "signIn/guest"});
+  EXPECT_TRUE(app->SeesText(kUnreadable));
+  EXPECT_FALSE(log.Mentions("Socket is not connected"));
+  EXPECT_FALSE(lobby::IsSignedIn());
+
+  app->RunFor(5);
+  SignInAs("guest");
+  ASSERT_FALSE(app->SeesText(kUnreadable));
+  const int avatar = profile().DisplayImage() == 5 ? 6 : 5;
+  harness.OnNext(Kind::Reply, "updateDisplayImageRequest", garble);
+  Tap({"profile", "profilePanel/avatar", "avatar" + std::to_string(avatar), "avatarPicker/close"});
+  EXPECT_TRUE(app->SeesText(kUnreadable));
+  EXPECT_EQ(profile().DisplayImage(), avatar);
 }
 
 TEST_F(AccountTest, ALogoutForgetsTheProfileAndTheFacebookPicture) {

@@ -86,6 +86,12 @@ TEST_F(LeaderboardTest, ARefusedTabCanBeTriedAgain) {
   EXPECT_FALSE(app->IsShown("loading"));
 }
 
+TEST_F(LeaderboardTest, AnUnreadableAnswerIsSaidSo) {
+  harness.OnNext(Kind::Reply, kFetch, [](auto& reply) { reply.json = "[7]"; });
+  Tap({"leaderboard"});
+  EXPECT_TRUE(app->SeesText("The server's answer could not be read") && app->IsShown("loading"));
+}
+
 TEST_F(LeaderboardTest, ItDoesNotOpenWithoutAConnection) {
   line->Cut();
   Settle();

@@ -96,8 +96,9 @@ TEST_F(RequestsTest, RepliesAreReadUnderTheServersNames) {
             1706);
 }
 
+// A reply that came but cannot be used has a failure of its own, with words for the user.
 TEST_F(RequestsTest, AReplyReachesExactlyOneCallback) {
-  const std::string lost = "2:";
+  const std::string unusable = "-1:The server's answer could not be read";
   const struct {
     std::string reply;
     Lines outcome;
@@ -108,13 +109,14 @@ TEST_F(RequestsTest, AReplyReachesExactlyOneCallback) {
       {Accepted(R"({"serverConfig":{"bidWaitTime":"ten","turnWaitTime":7.5}})"), {"ok"}, 0, 1},
       {Refused(1706), {"1706:no"}},
       {R"({"hasError":true})", {"0:"}},
-      {R"({"hasError":"yes","error":{"code":1706}})", {lost}, 1, 1},
-      {kAccepted, {lost}, 1},
-      {Accepted(R"({"serverConfig":null})"), {lost}, 1},
-      {Accepted(R"({"serverConfig":[]})"), {lost}, 1, 1},
-      {R"("fine")", {lost}, 1},
-      {"null", {lost}, 1},
-      {"", {lost}, 1},
+      {R"({"hasError":"yes","error":{"code":1706}})", {unusable}, 1},
+      {R"({"hasError":true,"error":{"code":"1706"}})", {unusable}, 1},
+      {kAccepted, {unusable}, 1},
+      {Accepted(R"({"serverConfig":null})"), {unusable}, 1},
+      {Accepted(R"({"serverConfig":[]})"), {unusable}, 1, 1},
+      {R"("fine")", {unusable}, 1},
+      {"null", {unusable}, 1},
+      {"", {unusable}, 1},
   };
   Connect();
   for (const auto& [reply, outcome, errors, warnings] : cases) {

@@ -62,6 +62,8 @@ struct Recorder : IMultiPlayerClientListener {
 // The user sits in seat 2 of room 9, whose last event had serial 5.
 class RoomClientTest : public ClientFixture {
  protected:
+  static constexpr char kUnusable[] = "-1:The server's answer could not be read";
+
   RoomClientTest() {
     app.Show([](engine::Object& scene) { scene.AddChild("client").Add<MultiPlayerClient>(); });
     client = app.runtime().Find<MultiPlayerClient>();
@@ -190,7 +192,7 @@ TEST_F(RoomClientTest, PassesOnChatAndPushesWhileSubscribed) {
   Push("pushMessage", R"({"message":7})");
   Push("pushMessage", "7");
   Push("roomUpdateMessage", R"("update")");
-  Update(6, R"("seat":"one")");
+  Update(6, R"("currentTime":"now")");
   client->UnsubscirbeRoomEvents();
   Push("pushMessage", R"({"message":"late"})");
   Update(7);
@@ -339,7 +341,7 @@ TEST_F(RoomClientTest, ASuccessWithoutARoomIsAFailureThatChangesNothing) {
   Reply(Accepted(R"({"seat":1})"));
   client->Reconnect(Ok(), Failed());
   Reply(Accepted(R"({"eventSerial":30})"));
-  EXPECT_THAT(heard, ElementsAre("2:", "2:"));
+  EXPECT_THAT(heard, ElementsAre(kUnusable, kUnusable));
   EXPECT_EQ(client->Room(), held);
   EXPECT_EQ(client->LastRoomUpdateSerial(), 5);
   EXPECT_FALSE(client->isReconnecting);
@@ -350,19 +352,21 @@ TEST_F(RoomClientTest, AReplyLostOrUnusableEndsItsRequestOnceAndFreezesNothing) 
   const struct {
     const char* name;
     util::Action answer;
+    const char* failure = kUnusable;
     bool endsATurn = true;  // A card's reply has no result that could lack a part.
   } answers[] = {
       {"lost with the link",
        [&] {
          app.network.CutLinks();
          app.Step();
-       }},
+       },
+       "2:"},
       {"not JSON", [&] { Reply(R"({"hasError":false,)"); }},
       {"not an object", [&] { Reply("[7]"); }},
       {"a room of the wrong kind", [&] { Reply(Accepted(R"({"eventSerial":30,"room":"9"})")); },
-       false},
+       kUnusable, false},
   };
-  for (const auto& [name, answer, endsATurn] : answers) {
+  for (const auto& [name, answer, failure, endsATurn] : answers) {
     SCOPED_TRACE(name);
     Connect();
     Join(5);
@@ -374,16 +378,16 @@ TEST_F(RoomClientTest, AReplyLostOrUnusableEndsItsRequestOnceAndFreezesNothing) 
     Update(6);
     EXPECT_THAT(listener.serials, ElementsAre(6, 7));
 
-    EXPECT_THAT(TakeHeard(), ElementsAre("2:"));
+    EXPECT_THAT(TakeHeard(), ElementsAre(failure));
     if (!endsATurn) continue;
     client->TakeTurn(0, 24, 24, 3, {}, Ok(), Failed());
     answer();
     EXPECT_EQ(client->pendingTurnData, MultiPlayerClient::noTurnData);
-    EXPECT_THAT(TakeHeard(), ElementsAre("2:"));
+    EXPECT_THAT(TakeHeard(), ElementsAre(failure));
   }
 }
 
-// One value of an unexpected kind costs that value, not the message.
+// One value of an unexpected kind that only describes costs that value, not the message.
 TEST_F(RoomClientTest, AMistypedFieldCostsOnlyThatField) {
   const std::string room =
       R"({"pot":12.5,"bet":"100","initialParticipantCount":"four",)" + Snapshot(9, 20).substr(1);
@@ -393,11 +397,11 @@ TEST_F(RoomClientTest, AMistypedFieldCostsOnlyThatField) {
             fmt::format("pot {} bet {} seat {} wait {}", found->pot, found->bet, seat, wait));
       },
       Failed());
-  Reply(Accepted(R"({"seat":1.9,"waitTimeForPreferredParticipants":"soon","waitTimeElapsed":-2,)"
+  Reply(Accepted(R"({"seat":1,"waitTimeForPreferredParticipants":"soon","waitTimeElapsed":-2,)"
                  R"("room":)" +
                  room + '}'));
-  Event(1737, R"("seat":1,"rawValue":17.9,"trickRoundCount":6,"winningSeat":"x",)"
-              R"("participantId":12345,"room":)" +
+  Event(1737, R"("seat":1,"rawValue":17,"trickRoundCount":6,"winningSeat":"x",)"
+              R"("distributeTime":1.5,"room":)" +
                   room);
   Event(1712, R"("seat":0,"participant":{"displayName":"Asha","currentChips":1234.5,"country":1})");
   EXPECT_THAT(heard, ElementsAre("pot 12 bet 0 seat 1 wait 2"));
@@ -445,6 +449,46 @@ TEST_F(RoomClientTest, ANameCutInsideAnEmojiCostsOnlyThatCharacter) {
   }
   EXPECT_THAT(listener.calls, ElementsAre("card 1 17 0"));
   EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+// No default may stand in for a serial, a seat, an id or a card that was sent: the message fails
+// whole, and what it would have changed stays as it was.
+TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
+  const std::shared_ptr<Room> held = client->Room();
+  const std::string searchReplies[] = {
+      R"({"seat":"2","room":)" + Snapshot(9, 20) + "}",
+      R"({"seat":1.9,"room":)" + Snapshot(9, 20) + "}",
+      R"({"seat":null,"room":)" + Snapshot(9, 20) + "}",
+      R"({"room":)" + Snapshot(9, 20) + "}",
+      R"({"seat":1,"room":)" + Snapshot(9, 20).replace(1, 10, R"("roomId":"9")") + "}",
+      R"({"seat":1,"room":{"game":{"participants":[{"participantId":7}]}}})",
+      R"({"seat":1,"room":{"game":{"gameData":{"cards":[1,"2"]}}}})",
+  };
+  for (const std::string& result : searchReplies) {
+    client->SearchPublicRoom(Ok(), Failed());
+    Reply(Accepted(result));
+    EXPECT_THAT(TakeHeard(), ElementsAre(kUnusable)) << result;
+  }
+  client->Reconnect(Ok(), Failed());
+  Reply(Accepted(R"({"eventSerial":"30","room":)" + Snapshot(9) + "}"));
+  client->Reconnect(Ok(), Failed());
+  Reply(Accepted(R"({"room":)" + Snapshot(9) + "}"));
+  EXPECT_THAT(TakeHeard(), ElementsAre(kUnusable, kUnusable));
+  EXPECT_EQ(client->Room(), held);
+
+  log.errors.clear();
+  for (const char* update : {R"({"eventSerial":"6","roomId":9,"code":1738,"seat":1})",
+                             R"({"roomId":9,"code":1738,"seat":1})",
+                             R"({"eventSerial":6,"roomId":9,"code":1737,"seat":"2"})",
+                             R"({"eventSerial":6,"roomId":9,"code":1737,"rawValue":"17"})",
+                             R"({"eventSerial":6,"roomId":9,"code":"1737"})"}) {
+    Push("roomUpdateMessage", update);
+  }
+  EXPECT_EQ(log.errors.size(), 5u);
+  EXPECT_EQ(client->LastRoomUpdateSerial(), 5);
+  Event(1738, R"("seat":1,"rawValue":16)");
+  EXPECT_THAT(listener.calls, ElementsAre("bid 1 16"));
+  EXPECT_THAT(listener.serials, ElementsAre(6));
 }
 
 TEST_F(RoomClientTest, ARefusedCardIsStillPendingInItsCallback) {

@@ -150,6 +150,49 @@ TEST(Record, AThousandMisfitsMakeOneShortWarning) {
   EXPECT_LT(log.warnings.front().size(), 300u);
 }
 
+// A serial, a seat or a card cannot take a default in place of what was sent: the text fails.
+struct Move {
+  int serial = 0;
+  int seat = -1;
+  std::vector<int> cards;
+  std::optional<Seat> at;
+  std::string note;
+
+  void Fields(util::Archive& field) {
+    using enum util::Role;
+    field("serial", serial, kIdentifiesAlways);
+    field("seat", seat, kIdentifies);
+    field("cards", cards, kIdentifies);
+    field("at", at, kIdentifies);
+    field("note", note);
+  }
+};
+
+TEST(Record, TheWireFailsATextWhoseIdentifyingValueDoesNotFit) {
+  const std::pair<const char*, const char*> refusals[] = {
+      {R"({"serial":"6"})", "\"serial\" must be an integer"},
+      {R"({"serial":6.5})", "\"serial\" must be an integer"},
+      {R"({"serial":null})", "\"serial\" must be an integer"},
+      {R"({"seat":2})", "lacks \"serial\""},
+      {R"({"serial":6,"seat":"2"})", "\"seat\" must be an integer"},
+      {R"({"serial":6,"seat":4294967296})", "\"seat\" is out of range"},
+      {R"({"serial":6,"cards":[1,"2"]})", "\"cards[]\" must be an integer"},
+      {R"({"serial":6,"cards":"1,2"})", "\"cards\" must be an array"},
+      {R"({"serial":6,"at":7})", "\"at\" must be an object"},
+  };
+  for (const auto& [json, cause] : refusals) {
+    EXPECT_THAT([&] { util::FromJson<Move>(json); }, ThrowsMessage<DecodeError>(HasSubstr(cause)))
+        << json;
+  }
+  // A missing or null record or list is none, and a value that only describes keeps its default.
+  const LogCapture log;
+  const auto move = util::FromJson<Move>(R"({"serial":6.0,"cards":null,"at":null,"note":5})");
+  EXPECT_EQ(util::ToJson(move), R"({"serial":6,"seat":-1,"cards":[],"at":null,"note":""})");
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("\"note\" must be a text")));
+  // The roles are the wire's: a file is read as strictly as ever, and no stricter.
+  EXPECT_EQ(util::FromJson<Move>(R"({"seat":null})", Dialect::Settings).seat, -1);
+}
+
 TEST(Record, SettingsRefuseAnUnknownKey) {
   EXPECT_THAT([] { util::FromJson<Message>(R"({"seat":{"numbr":1}})", Dialect::Settings); },
               ThrowsMessage<DecodeError>(HasSubstr("\"seat\" has the unknown key \"numbr\"")));

@@ -4,6 +4,8 @@
 
 #include "util/log.h"
 
+using enum util::Role;
+
 namespace {
 
 using Participant = Game::GameParticipant;
@@ -68,7 +70,7 @@ bool Room::IsParticipantLeft(int seat) const {
 
 void Game::GameParticipant::Fields(util::Archive& field) {
   field("status", status);
-  field("participantId", participantId);
+  field("participantId", participantId, kIdentifies);
   field("displayName", displayName);
   field("loginMethod", loginMethod);
   field("displayImage", displayImage);
@@ -84,40 +86,40 @@ void Game::GameSettings::Fields(util::Archive& field) {
 
 void Game::GameData::Fields(util::Archive& field) {
   field("state", state);
-  field("cards", cards);
+  field("cards", cards, kIdentifies);
   field("isCardPlayed", isCardPlayed);
   field("bids", bids);
   field("isBidComplete", isBidComplete);
-  field("bidCompleteCount", bidCompleteCount);
-  field("currentMaxBidder", currentMaxBidder);
+  field("bidCompleteCount", bidCompleteCount, kIdentifies);
+  field("currentMaxBidder", currentMaxBidder, kIdentifies);
   field("currentMaxBid", currentMaxBid);
   field("bidValue", bidValue);
-  field("biddedPlayerNo", biddedPlayerNo);
+  field("biddedPlayerNo", biddedPlayerNo, kIdentifies);
   field("scoreMultiplier", scoreMultiplier);
-  field("multiplierCaller", multiplierCaller);
+  field("multiplierCaller", multiplierCaller, kIdentifies);
   field("doubleBidCompletedCount", doubleBidCompletedCount);
   field("isDoubleComplete", isDoubleComplete);
   field("redoubleBidCompletedCount", redoubleBidCompletedCount);
   field("isRedoubleComplete", isRedoubleComplete);
   field("singleHandBidCompletedCount", singleHandBidCompletedCount);
   field("isSinglehandComplete", isSinglehandComplete);
-  field("trumpSuit", trumpSuit);
-  field("trump7th", trump7th);
+  field("trumpSuit", trumpSuit, kIdentifies);
+  field("trump7th", trump7th, kIdentifies);
   field("isTrumpShowed", isTrumpShowed);
   field("is7thCardTrump", is7thCardTrump);
   field("trickWinCounts", trickWinCounts);
-  field("turnDatas", turnDatas);
+  field("turnDatas", turnDatas, kIdentifies);
   field("isTurnComplete", isTurnComplete);
-  field("turnCompleteCount", turnCompleteCount);
-  field("dealer", dealer);
-  field("baseBidder", baseBidder);
-  field("nextBidder", nextBidder);
-  field("firstPlayingParticipant", firstPlayingParticipant);
-  field("nextPlayer", nextPlayer);
-  field("lastTrickRoundWinner", lastTrickRoundWinner);
-  field("lastRoundWinner", lastRoundWinner);
-  field("trickRoundCount", trickRoundCount);
-  field("roundCount", roundCount);
+  field("turnCompleteCount", turnCompleteCount, kIdentifies);
+  field("dealer", dealer, kIdentifies);
+  field("baseBidder", baseBidder, kIdentifies);
+  field("nextBidder", nextBidder, kIdentifies);
+  field("firstPlayingParticipant", firstPlayingParticipant, kIdentifies);
+  field("nextPlayer", nextPlayer, kIdentifies);
+  field("lastTrickRoundWinner", lastTrickRoundWinner, kIdentifies);
+  field("lastRoundWinner", lastRoundWinner, kIdentifies);
+  field("trickRoundCount", trickRoundCount, kIdentifies);
+  field("roundCount", roundCount, kIdentifies);
   field("scores", scores);
   field("points", points);
   field("gameLength", gameLength);
@@ -126,28 +128,28 @@ void Game::GameData::Fields(util::Archive& field) {
 }
 
 void Game::Fields(util::Archive& field) {
-  field("gameId", gameId);
-  field("roundId", roundId);
+  field("gameId", gameId, kIdentifies);
+  field("roundId", roundId, kIdentifies);
   field("state", state);
   field("activeParticipantCount", activeParticipantCount);
   field("pendingParticipantCount", pendingParticipantCount);
   field("botParticipantCount", botParticipantCount);
-  field("participants", participants);
+  field("participants", participants, kIdentifies);
   field("gameSettings", gameSettings);
-  field("gameData", gameData);
+  field("gameData", gameData, kIdentifies);
 }
 
 void Room::Fields(util::Archive& field) {
-  field("eventSerial", eventSerial);
+  field("eventSerial", eventSerial, kIdentifies);
   field("lastEventTime", lastEventTime);
-  field("accessType", accessType);
-  field("roomId", roomId);
-  field("tableId", tableId);
+  field("accessType", accessType, kIdentifies);
+  field("roomId", roomId, kIdentifies);
+  field("tableId", tableId, kIdentifies);
   field("bet", bet);
   field("pot", pot);
   field("seatCount", seatCount);
   field("initialParticipantCount", initialParticipantCount);
-  field("game", game);
+  field("game", game, kIdentifies);
   field("isSkipEnabled", isSkipEnabled);
   field("isBidForAFKUser", isBidForAFKUser);
 }

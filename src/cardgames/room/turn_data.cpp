@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+using enum util::Role;
+
 namespace com::quarnel::multiplayer {
 
 std::string TurnData::ToString() const {
@@ -10,10 +12,10 @@ std::string TurnData::ToString() const {
 }
 
 void TurnData::Fields(util::Archive& field) {
-  field("serial", serial);
-  field("seat", seat);
-  field("rawValue", rawValue);
-  field("playValue", playValue);
+  field("serial", serial, kIdentifies);
+  field("seat", seat, kIdentifies);
+  field("rawValue", rawValue, kIdentifies);
+  field("playValue", playValue, kIdentifies);
   field("pointValue", pointValue);
 }
 

@@ -2,10 +2,12 @@
 
 #include "util/log.h"
 
+using enum util::Role;
+
 namespace com::quarnel::multiplayer::auth {
 
 void AuthResult::Fields(util::Archive& field) {
-  field("userId", userId);
+  field("userId", userId, kIdentifies);
   field("displayName", displayName);
   field("displayImage", displayImage);
   field("countryISO", countryISO);
@@ -27,14 +29,14 @@ void AuthRequest::PendingFields(util::Archive& field) {
 }
 
 void AuthWithDeviceIdRequest::Fields(util::Archive& field) {
-  field("deviceId", deviceId);
+  field("deviceId", deviceId, kIdentifies);
   field("isCreateAccount", isCreateAccount);
   PendingFields(field);
 }
 
 void AuthWithFacebookRequest::Fields(util::Archive& field) {
   field("accessTokenJson", accessTokenJson);
-  field("deviceId", deviceId);
+  field("deviceId", deviceId, kIdentifies);
   field("isCreateAccount", isCreateAccount);
   field("isLinkGuestAccount", isLinkGuestAccount);
   PendingFields(field);

@@ -2,6 +2,8 @@
 
 #include "util/log.h"
 
+using enum util::Role;
+
 LeaderboardEntry::LeaderboardEntry(std::string userId, std::string displayName, int displayImage,
                                    std::string countryISO, std::int64_t score)
     : userId(std::move(userId)),
@@ -16,7 +18,7 @@ std::string LeaderboardEntry::ToString() const {
 }
 
 void LeaderboardEntry::Fields(util::Archive& field) {
-  field("userId", userId);
+  field("userId", userId, kIdentifies);
   field("score", score);
   field("displayName", displayName);
   field("displayImage", displayImage);
@@ -24,7 +26,7 @@ void LeaderboardEntry::Fields(util::Archive& field) {
 }
 
 void UpdateDisplayImageRequest::Fields(util::Archive& field) {
-  field("sender", sender);
+  field("sender", sender, kIdentifies);
   field("newDisplayImageId", newDisplayImageId);
   field("previousDisplayImageId", previousDisplayImageId);
 }
@@ -38,7 +40,7 @@ namespace com::quarnel::multiplayer::requests {
 
 void GetLeaderboardRequest::Fields(util::Archive& field) {
   field("name", name);
-  field("sender", sender);
+  field("sender", sender, kIdentifies);
   field("regionScope", regionScope);
   field("countryISO", countryISO);
   field("limit", limit);
@@ -50,13 +52,13 @@ void GetLeaderboardRequest::GetLeaderboardResult::Fields(util::Archive& field) {
   field("currentTime", currentTime);
   field("rewards", rewards);
   field("userRank", userRank);
-  field("userEntry", userEntry);
-  field("topEntries", topEntries);
+  field("userEntry", userEntry, kIdentifies);
+  field("topEntries", topEntries, kIdentifies);
 }
 
 void GetParticipantProfileRequest::Fields(util::Archive& field) {
-  field("sender", sender);
-  field("participantId", participantId);
+  field("sender", sender, kIdentifies);
+  field("participantId", participantId, kIdentifies);
 }
 
 void GetParticipantProfileRequest::ParticipantProfile::Fields(util::Archive& field) {
@@ -68,12 +70,12 @@ void GetParticipantProfileRequest::ParticipantProfile::Fields(util::Archive& fie
 }
 
 void GetParticipantProfileRequest::GetParticipantProfileResult::Fields(util::Archive& field) {
-  field("code", code);
+  field("code", code, kIdentifies);
   field("participantProfile", participantProfile);
 }
 
 void UpdateUserChipsDataRequest::Fields(util::Archive& field) {
-  field("sender", sender);
+  field("sender", sender, kIdentifies);
   field("pendingChips", pendingChips);
   field("pendingAdViewCount", pendingAdViewCount);
 }
@@ -83,7 +85,7 @@ void UpdateUserChipsDataRequest::LogSending(std::string_view json) const {
 }
 
 void UpdateUserInfoRequest::Fields(util::Archive& field) {
-  field("sender", sender);
+  field("sender", sender, kIdentifies);
   field("displayName", displayName);
 }
 

@@ -128,7 +128,7 @@ struct DeleteUserAccountRequest : Request {
   std::string sender;
 
   DeleteUserAccountRequest() : Request(kEvent) {}
-  void Fields(util::Archive& field) override { field("sender", sender); }
+  void Fields(util::Archive& field) override { field("sender", sender, util::Role::kIdentifies); }
 };
 
 struct UpdateUserChipsDataRequest : Request {

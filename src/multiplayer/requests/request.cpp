@@ -21,4 +21,9 @@ bool IsConnected() {
   return socket && socket->IsConnected();
 }
 
+ResponseError UnheardReply(const std::string& address) {
+  const engine::Socket* socket = engine::Runtime::Current().sockets().GetSocket(address);
+  return socket && socket->IsConnected() ? UnusableReply() : LostReply();
+}
+
 }  // namespace com::quarnel::multiplayer::requests

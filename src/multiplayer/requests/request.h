@@ -44,9 +44,15 @@ engine::Socket* ActiveSocket();
 // That socket exists and is connected.
 bool IsConnected();
 
+// Why a reply that was sent over the socket at `address` was not handed over: the link was lost
+// (`LostReply`), or the socket is still connected, and so the reply came in a packet that could not
+// be read (`UnusableReply`).
+ResponseError UnheardReply(const std::string& address);
+
 // Sends on the active socket and reads the reply, so that exactly one callback runs. Without a
 // socket it fails at once; over one that is not connected it fails at once too, and so it does
-// when the connection is lost before the reply comes (`LostReply`).
+// when the connection is lost before the reply comes (`LostReply`). A reply that comes but cannot
+// be used fails with `UnusableReply`.
 template <class T>
 void SendRequest(const T& request, std::function<void(const typename T::Result&)> onSuccess,
                  Failure onFailure) {
@@ -57,7 +63,7 @@ void SendRequest(const T& request, std::function<void(const typename T::Result&)
       [onSuccess, onFailure](const std::string& payload) {
         HandleReply(payload, onSuccess, onFailure);
       },
-      [onFailure] { util::Invoke(onFailure, LostReply()); });
+      [onFailure, address = socket->address()] { util::Invoke(onFailure, UnheardReply(address)); });
 }
 
 }  // namespace com::quarnel::multiplayer::requests

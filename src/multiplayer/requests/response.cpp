@@ -2,6 +2,8 @@
 
 #include "util/log.h"
 
+using enum util::Role;
+
 namespace com::quarnel::multiplayer::requests {
 
 std::string ResponseError::ToString() const {
@@ -9,7 +11,7 @@ std::string ResponseError::ToString() const {
 }
 
 void ResponseError::Fields(util::Archive& field) {
-  field("code", code);
+  field("code", code, kIdentifies);
   field("message", message);
 }
 

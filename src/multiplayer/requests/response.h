@@ -18,6 +18,9 @@ struct ResponseError {
   static constexpr int kNotConnected = 2;
   static constexpr int kFacebookError = 3;
   static constexpr int kFacebookCancelled = 4;
+  // A reply that came but cannot be used: unreadable, of the wrong shape, or a success without
+  // what its sender needs. Below zero, where no server's code lies.
+  static constexpr int kUnusableReply = -1;
   // The server's.
   static constexpr int kUserNotFound = 5;
   static constexpr int kNoRoom = 1704;  // The client's too, when it holds no room.
@@ -32,12 +35,17 @@ struct ResponseError {
 
 using Failure = std::function<void(const ResponseError&)>;
 
-// The client's failure for a reply that never comes, as the connection was lost first, or that
-// comes in a form that it cannot use. Either way the socket is, or may as well be, not connected:
-// the request's fate is unknown, and what follows a lost link (a new sign-in, the room's snapshot)
-// is the way to learn it. The message is left empty, as the lobby shows a failure's message to
-// the user as it stands; the cause is in the log.
+// The client's failure for a reply that never comes, as the connection was lost first: the
+// request's fate is unknown, and what follows a lost link (a new sign-in, the room's snapshot) is
+// the way to learn it. The message is left empty, as the lobby shows a failure's message to the
+// user as it stands, and a sign-in has words of its own for a socket that is not connected.
 inline ResponseError LostReply() { return ResponseError{ResponseError::kNotConnected}; }
+
+// The client's failure for a reply that came over a live link but cannot be used. Its message is
+// shown to the user as it stands; the cause is in the log.
+inline ResponseError UnusableReply() {
+  return ResponseError{ResponseError::kUnusableReply, "The server's answer could not be read"};
+}
 
 // The result of a request that only succeeds or fails.
 struct ResponseResult {
@@ -50,10 +58,11 @@ struct Response {
   std::optional<ResponseError> error;
   std::optional<T> result;
 
+  // Which of the two a reply is cannot be guessed.
   void Fields(util::Archive& field) {
-    field("hasError", hasError);
-    field("error", error);
-    field("result", result);
+    field("hasError", hasError, util::Role::kIdentifies);
+    field("error", error, util::Role::kIdentifies);
+    field("result", result, util::Role::kIdentifies);
   }
 
   // False for a success that lacks what its sender needs. A result with parts that it cannot do
@@ -82,18 +91,18 @@ std::optional<T> ReadPayload(std::string_view payload) {
 void LogIncompleteReply();
 
 // Hands a reply to exactly one of two callbacks, which may be empty. One that cannot be read, or
-// lacks what its sender needs, is a failure (`LostReply`).
+// lacks what its sender needs, is a failure (`UnusableReply`).
 template <class T>
 void HandleReply(std::string_view payload, const std::function<void(const T&)>& onSuccess,
                  const Failure& onFailure) {
   const std::optional<Response<T>> reply = ReadPayload<Response<T>>(payload);
   if (!reply) {
-    util::Invoke(onFailure, LostReply());
+    util::Invoke(onFailure, UnusableReply());
   } else if (reply->hasError) {
     util::Invoke(onFailure, reply->error.value_or(ResponseError{}));
   } else if (!reply->IsComplete()) {
     LogIncompleteReply();
-    util::Invoke(onFailure, LostReply());
+    util::Invoke(onFailure, UnusableReply());
   } else {
     util::Invoke(onSuccess, reply->result.value_or(T{}));
   }

@@ -1,21 +1,23 @@
 #include "multiplayer/requests/room_requests.h"
 
+using enum util::Role;
+
 namespace com::quarnel::multiplayer::requests {
 
 void SearchAndJoinGameRequest::Fields(util::Archive& field) {
-  field("sender", sender);
-  field("accessType", accessType);
-  field("tableId", tableId);
+  field("sender", sender, kIdentifies);
+  field("accessType", accessType, kIdentifies);
+  field("tableId", tableId, kIdentifies);
   field("isCreateNew", isCreateNew);
-  field("roomId", roomId);
-  field("previousRoomId", previousRoomId);
+  field("roomId", roomId, kIdentifies);
+  field("previousRoomId", previousRoomId, kIdentifies);
   field("betAmount", betAmount);
   field("requiredParticipantsToStartGame", requiredParticipantsToStartGame);
 }
 
 void SearchAndJoinGameRequest::SearchAndJoinGameResult::Fields(util::Archive& field) {
-  field("room", room);
-  field("seat", seat);
+  field("room", room, kIdentifies);
+  field("seat", seat, kIdentifiesAlways);
   field("waitTimeForPreferredParticipants", waitTimeForPreferredParticipants);
   field("waitTimeElapsed", waitTimeElapsed);
 }
@@ -36,11 +38,11 @@ void StandardRoomRequest::SetRoom(const Room& room) {
 }
 
 void StandardRoomRequest::Fields(util::Archive& field) {
-  field("sender", sender);
-  field("seat", seat);
-  field("roomId", roomId);
-  field("tableId", tableId);
-  field("accessType", accessType);
+  field("sender", sender, kIdentifies);
+  field("seat", seat, kIdentifies);
+  field("roomId", roomId, kIdentifies);
+  field("tableId", tableId, kIdentifies);
+  field("accessType", accessType, kIdentifies);
 }
 
 void StandardGameRequest::SetRoom(const Room& room) {
@@ -51,8 +53,8 @@ void StandardGameRequest::SetRoom(const Room& room) {
 
 void StandardGameRequest::Fields(util::Archive& field) {
   StandardRoomRequest::Fields(field);
-  field("gameId", gameId);
-  field("roundId", roundId);
+  field("gameId", gameId, kIdentifies);
+  field("roundId", roundId, kIdentifies);
 }
 
 void ReconnectWithRoomRequest::Fields(util::Archive& field) {
@@ -62,9 +64,9 @@ void ReconnectWithRoomRequest::Fields(util::Archive& field) {
 }
 
 void ReconnectWithRoomRequest::ReconnectWithRoomResult::Fields(util::Archive& field) {
-  field("room", room);
+  field("room", room, kIdentifies);
   field("time", time);
-  field("eventSerial", eventSerial);
+  field("eventSerial", eventSerial, kIdentifiesAlways);
 }
 
 void SendProxyBidDataRequest::AddBidData(int seat, int maxPossibleBid,
@@ -77,7 +79,7 @@ void SendProxyBidDataRequest::AddBidData(int seat, int maxPossibleBid,
 
 void SendProxyBidDataRequest::Fields(util::Archive& field) {
   StandardRoomRequest::Fields(field);
-  field("bidDatas", bidDatas);
+  field("bidDatas", bidDatas, kIdentifies);
 }
 
 void SendProxyTurnDataRequest::AddTurnData(int turnIndex, int serial, int seat, int rawValue,
@@ -88,13 +90,13 @@ void SendProxyTurnDataRequest::AddTurnData(int turnIndex, int serial, int seat, 
 
 void SendProxyTurnDataRequest::Fields(util::Archive& field) {
   StandardRoomRequest::Fields(field);
-  field("turnDatas", turnDatas);
+  field("turnDatas", turnDatas, kIdentifies);
 }
 
 void SendRoomMessageRequest::Fields(util::Archive& field) {
   StandardRoomRequest::Fields(field);
-  field("messageType", messageType);
-  field("messageId", messageId);
+  field("messageType", messageType, kIdentifies);
+  field("messageId", messageId, kIdentifies);
 }
 
 void TakeBidRequest::Fields(util::Archive& field) {
@@ -104,7 +106,7 @@ void TakeBidRequest::Fields(util::Archive& field) {
 
 void SetTrumpRequest::Fields(util::Archive& field) {
   StandardGameRequest::Fields(field);
-  field("suit", suit);
+  field("suit", suit, kIdentifies);
 }
 
 void UpdateScoreMultiplierRequest::Fields(util::Archive& field) {
@@ -114,11 +116,11 @@ void UpdateScoreMultiplierRequest::Fields(util::Archive& field) {
 
 void TakeTurnRequest::Fields(util::Archive& field) {
   StandardGameRequest::Fields(field);
-  field("serial", serial);
-  field("rawValue", rawValue);
-  field("playValue", playValue);
+  field("serial", serial, kIdentifies);
+  field("rawValue", rawValue, kIdentifies);
+  field("playValue", playValue, kIdentifies);
   field("pointValue", pointValue);
-  field("proxyTurnDatas", proxyTurnDatas);
+  field("proxyTurnDatas", proxyTurnDatas, kIdentifies);
 }
 
 }  // namespace com::quarnel::multiplayer::requests

@@ -101,8 +101,9 @@ void Controller::ReconnectToRoom() {
                       Guard([this](const auto& error) { OnReconnectRefused(error); }));
 }
 
-// Only a refusal ends the table. A reply lost with the link says nothing of the seat, and the
-// link's return asks again; one that could not be used is asked for again once updates stall.
+// A reply lost with the link says nothing of the seat, and the link's return asks again. Any other
+// failure ends the table, a reply that came but could not be used among them: asking again would
+// only bring the same answer.
 void Controller::OnReconnectRefused(const ResponseError& error) {
   if (error.code == ResponseError::kNotConnected) {
     return util::LogInfo("The room's snapshot did not come; it will be asked for again");

@@ -360,6 +360,23 @@ TEST_F(OnlineTest, AReconnectionWhoseReplyIsLostWithTheLinkIsAskedForAgain) {
   EXPECT_EQ(Chips(), ServersChips());
 }
 
+// Asking again would bring the same answer: the table ends, as after a refusal, but the seat is
+// not said to be lost.
+TEST_F(OnlineTest, AReconnectionReplyWithoutARoomLoadsTheLobby) {
+  SitAtPublicTable();
+  ASSERT_TRUE(PlayUntilTurn());
+  harness.OnNext(Kind::Reply, kReconnect, [](auto& reply) {
+    reply.json = R"({"hasError":false,"result":{"room":null,"time":5,"eventSerial":9}})";
+  });
+  guest.line.Cut();
+  guest.line.Restore();
+  ASSERT_TRUE(RunUntilLobby(10));
+  app.RunFor(3);
+  EXPECT_EQ(CountOf(kReconnect), 1);
+  EXPECT_FALSE(app.IsShown("kickOut"));
+  EXPECT_THAT(guest.firstProblem, testing::HasSubstr("lacks what the request needs"));
+}
+
 TEST_F(OnlineTest, RejoinsAPrivateTableBetweenItsGames) {
   settings.roundLength = 1;
   guest.CreateTable(1);
