@@ -10,12 +10,17 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace com::quarnel::util {
 namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
 constexpr std::size_t kLargestFile = 64 << 20;
+// Only ever a file that did not exist: whatever lay under the name has been removed, as opening a
+// FIFO to write waits for a reader.
+constexpr int kNewFile = O_WRONLY | O_CREAT | O_EXCL;
+constexpr char kProbeName[] = ".probe";
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
   throw IoError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
@@ -29,27 +34,8 @@ std::string Plain(const std::string& name) {
   return name;
 }
 
-class Descriptor {
- public:
-  Descriptor(const std::string& path, int flags)
-      : number_(::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (IsOpen()) ::close(number_);
-  }
-
-  bool IsOpen() const { return number_ >= 0; }
-  int number() const { return number_; }
-
- private:
-  int number_;
-};
-
-// Into a file of its own: whatever was under the name has been removed, as opening a FIFO to write
-// waits for a reader.
 void WriteAndSync(const std::string& path, std::string_view content) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+  const OpenFile file(path, kNewFile);
   if (!file.IsOpen()) Fail("write", path);
   while (!content.empty()) {
     const ssize_t written = ::write(file.number(), content.data(), content.size());
@@ -61,13 +47,11 @@ void WriteAndSync(const std::string& path, std::string_view content) {
 
 // Makes a rename survive a power cut. Some file systems cannot, and the rename holds all the same.
 void SyncFolder(const std::string& path) {
-  const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+  const OpenFile folder(path, O_RDONLY | O_DIRECTORY);
   if (folder.IsOpen()) ::fsync(folder.number());
 }
 
-// A FIFO or a device may never end, and opening a FIFO would wait for a writer, so only a regular
-// file is read. Opened without waiting, it is tested before the first read.
-void RequireRegularFile(const Descriptor& file, const std::string& path) {
+void RequireRegularFile(const OpenFile& file, const std::string& path) {
   struct stat status {};
   if (::fstat(file.number(), &status) != 0) Fail("read", path);
   if (S_ISDIR(status.st_mode)) Fail("read", path, EISDIR);
@@ -78,11 +62,28 @@ void RequireRegularFile(const Descriptor& file, const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-  if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
+OpenFile::OpenFile(const std::string& path, int flags)
+    : number_(::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+
+OpenFile::~OpenFile() {
+  if (IsOpen()) ::close(number_);
+}
+
+// A FIFO or a device may never end, and opening a FIFO would wait for a writer, so only a regular
+// file is read. Opened without waiting, it is tested before the first read.
+OpenFile OpenToRead(const std::string& path) {
+  OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  if (!file.IsOpen() && errno == ENOENT) return file;
   if (!file.IsOpen()) Fail("read", path);
   RequireRegularFile(file, path);
+  return file;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const OpenFile file = OpenToRead(path);
+  if (!file.IsOpen()) return std::nullopt;
 
   std::string content;
   std::array<char, 16384> block;
@@ -102,12 +103,11 @@ DiskFolder::DiskFolder(std::string path) : path_(std::move(path)) {
     throw IoError(fmt::format("cannot create the data folder {}: {}", path_, error.message()));
   }
 
-  // Only a real write tells: permissions say nothing of read-only mounts or of the superuser.
-  const std::string probe = PathOf(".probe");
-  if (!Descriptor(probe, O_WRONLY | O_CREAT | O_NOFOLLOW).IsOpen()) {
-    Fail("write to the data folder", path_);
-  }
-  ::unlink(probe.c_str());
+  // Only a real write tells: permissions say nothing of read-only mounts or of the superuser. It
+  // goes into a new file, as every write does.
+  Remove(kProbeName);
+  if (!OpenFile(PathOf(kProbeName), kNewFile).IsOpen()) Fail("write to the data folder", path_);
+  Remove(kProbeName);
 }
 
 std::optional<std::string> DiskFolder::Read(const std::string& name) const {

@@ -83,6 +83,26 @@ class MemoryFolder final : public DataFolder {
 // at: to "NAME.damaged", or "NAME.damaged2" and on when that is taken. Gives the name it now has.
 std::string SetAside(DataFolder& folder, const std::string& name);
 
+// A file descriptor, closed with this object.
+class OpenFile {
+ public:
+  // As `open`, never inherited by another program. Files that it creates are their owner's only.
+  OpenFile(const std::string& path, int flags);
+  OpenFile(OpenFile&& other) noexcept;
+  OpenFile& operator=(OpenFile&&) = delete;
+  ~OpenFile();
+
+  bool IsOpen() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+// `path` opened to read: closed when there is no such file. Other failures raise `IoError`, and so
+// does anything but a regular file (a folder, a FIFO, a device), at once.
+OpenFile OpenToRead(const std::string& path);
+
 // The whole file at `path`; none when there is no such file. Other failures raise `IoError`, and
 // so does anything but a regular file (a folder, a FIFO, a device), at once.
 std::optional<std::string> ReadFile(const std::string& path);

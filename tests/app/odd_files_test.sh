@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
 # odd_files_test.sh ZANDORIL: the app starts, and plays, on a data folder whose files are not files
-# (FIFOs, a folder) or hold what it never wrote. Each would be refused as a damaged file is, and
-# none may make the app wait: a FIFO blocks whoever opens it until someone writes to it.
+# (FIFOs, a folder) or hold what it never wrote, and beside assets of which some are FIFOs. Each
+# would be refused as a damaged file is, and none may make the app wait: a FIFO blocks whoever
+# opens it until someone writes to it.
 set -euo pipefail
-zandoril=$1
 folder=$(mktemp -d)
 log=$folder/log
 app=
 trap '[[ -z $app ]] || kill -KILL "$app"; rm -rf "$folder"' EXIT
+
+# A copy of the program, which finds its assets beside its own folder: the staged ones, but for a
+# font and a sound that the lobby needs at once.
+assets=$(realpath "$(dirname "$1")/../assets")
+mkdir -p "$folder/program/bin" "$folder/program/assets"
+cp "$1" "$folder/program/bin/"
+zandoril=$folder/program/bin/$(basename "$1")
+ln -s "$assets"/* "$folder/program/assets/"
+for kind in fonts sounds; do
+  rm "$folder/program/assets/$kind"
+  mkdir "$folder/program/assets/$kind"
+  ln -s "$assets/$kind"/* "$folder/program/assets/$kind/"
+done
+for asset in fonts/NotoSans-Regular.ttf sounds/theme.wav; do
+  rm "$folder/program/assets/$asset"
+  mkfifo "$folder/program/assets/$asset"
+done
 
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=absent
@@ -42,7 +59,7 @@ quit() {
 for case in folder fifo binary; do
   data=$folder/$case
   mkdir -p "$data"
-  for name in preferences.json serverconfig remoteConfig.json com.quarnel.cardgames.deck; do
+  for name in .probe preferences.json serverconfig remoteConfig.json com.quarnel.cardgames.deck; do
     mkfifo "$data/$name"
   done
   case $case in
@@ -61,6 +78,8 @@ for case in folder fifo binary; do
   grep -q "device identifier is not one that this app makes" "$log" || fail "no word of the identifier"
   grep -q "Damaged preferences were set aside" "$log" || fail "no word of the preferences"
   grep -q "Ignoring the deck file" "$log" || fail "no word of the deck"
+  grep -q "NotoSans-Regular.ttf: not a regular file" "$log" || fail "no word of the font"
+  grep -q "theme.wav: not a regular file" "$log" || fail "no word of the sound"
   [[ $(<"$data/device-identifier") =~ ^[0-9a-f]{32}$ ]] || fail "the identifier was not replaced"
   is_regular preferences.json || fail "the preferences were not written"
 done

@@ -165,6 +165,14 @@ TEST_F(Storage, AWriteNeverOpensWhatLiesUnderItsTemporaryName) {
   EXPECT_EQ(folder->Read("folder"), "old");
 }
 
+// The check that the folder can be written to makes a new file as well: a FIFO under its name
+// would hold the app before its first frame.
+TEST_F(Storage, TheWriteCheckNeverOpensWhatLiesUnderItsName) {
+  ASSERT_EQ(::mkfifo(temporary.PathOf("data/.probe").c_str(), 0600), 0);
+  const util::DiskFolder again(temporary.PathOf("data"));
+  EXPECT_FALSE(again.Exists(".probe"));
+}
+
 TEST_F(Storage, AFailedFlushIsLoggedOnceAndTriedAgain) {
   util::MemoryFolder memory;
   Preferences preferences(memory);

@@ -1,7 +1,6 @@
 #include "platform/sdl/assets.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -38,12 +37,15 @@ std::optional<std::string> ReadAsset(const std::string& path) {
 }
 
 MappedAsset::MappedAsset(const std::string& path) {
-  const int file = ::open(AssetPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return;
-  const std::size_t size = ::lseek(file, 0, SEEK_END);
-  const void* start = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
-  if (start != MAP_FAILED) bytes_ = {static_cast<const char*>(start), size};
-  ::close(file);
+  try {
+    const util::OpenFile file = util::OpenToRead(AssetPath(path));
+    if (!file.IsOpen()) return;
+    const std::size_t size = ::lseek(file.number(), 0, SEEK_END);
+    const void* start = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.number(), 0);
+    if (start != MAP_FAILED) bytes_ = {static_cast<const char*>(start), size};
+  } catch (const util::IoError& error) {
+    WarnOnce(error.what());
+  }
 }
 
 MappedAsset::~MappedAsset() {

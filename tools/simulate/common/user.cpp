@@ -91,6 +91,7 @@ bool TakesTaps(driver::Driver& app, const Question& question) {
 
 void User::Step(double elapsed) {
   if (!pending_.empty()) {
+    witness_.See(pending_.front());
     app_.runtime().Post(pending_.front());
     pending_.pop_front();
   } else if ((wait_ -= elapsed) <= 0) {
@@ -111,7 +112,12 @@ std::string_view User::OpenQuestion() {
 }
 
 bool User::HasSomethingToDo() {
-  return ShowingAd() || driver::IsUsersTurn(app_) || !OpenQuestion().empty();
+  return ShowingAd() || driver::IsUsersTurn(app_) || !OpenQuestion().empty() || IsInMenu();
+}
+
+bool User::IsInMenu() {
+  return std::ranges::any_of(kMenuPages,
+                             [&](const Question& page) { return TakesTaps(app_, page); });
 }
 
 void User::Act() {

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "driver/table_screen.h"
+#include "simulate/common/touch_witness.h"
 #include "util/random.h"
 
 namespace simulate {
@@ -17,7 +18,7 @@ class User {
   enum class Temper { Cautious, Bold };
 
   User(driver::Driver& app, Temper temper, std::uint64_t seed)
-      : app_(app), temper_(temper), random_(seed) {}
+      : app_(app), temper_(temper), random_(seed), witness_(app) {}
 
   // Call before each frame of the app.
   void Step(double elapsed);
@@ -27,14 +28,18 @@ class User {
   bool IsLeaving() const { return isLeaving_; }
   // The name of the game's popup that waits for an answer; empty for none.
   std::string_view OpenQuestion();
-  // Whether the game waits for the user: with a question, for a card, or behind an ad.
+  // Whether the game waits for the user: with a question, for a card, behind an ad, or behind a
+  // menu page or dialog, which stays open until the user closes it.
   bool HasSomethingToDo();
+  // Has seen every input of this user.
+  const TouchWitness& witness() const { return witness_; }
   // Null unless one covers the screen.
   driver::FakeAdNetwork::FakeAd* ShowingAd() const;
 
  private:
   void Act();
   void MakeForExit();
+  bool IsInMenu();
   bool AnswerQuestion();
   void PlayCard();
   void Fidget();
@@ -45,6 +50,7 @@ class User {
   driver::Driver& app_;
   Temper temper_;
   util::Random random_;
+  TouchWitness witness_;
   std::deque<engine::InputEvent> pending_;  // One for each frame.
   double wait_ = 0;
   bool isLeaving_ = false;

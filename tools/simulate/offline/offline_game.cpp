@@ -213,14 +213,18 @@ class OfflineGame {
 
   // The winners deal first. The user's own taps go on meanwhile, and one of them may reach the
   // button first: the second tap of a double tap on a dialog's answer lands on what lies beneath
-  // once the dialog has closed.
+  // once the dialog has closed. No other touch, and no key, begins the new game.
   void PlayAgain() {
     CheckRecord();
     fuse_.reset();
     while (IsGameOverShown() && (app_->user.IsTapping() || !app_->driver.CanTap("playAgain"))) {
       Step();
     }
-    if (IsGameOverShown()) app_->driver.Tap("playAgain");
+    if (IsGameOverShown()) {
+      app_->driver.Tap("playAgain");
+    } else {
+      app_->user.witness().RequireLastTouchOn("playAgain");
+    }
     const auto& table = app_->table();
     Require(table.roundCount == 1 && table.dealer == watcher_.WinningSide() &&
                 table.topDownScoreValue == 0 && table.leftRightScoreValue == 0,
