@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "util/text.h"
+
 namespace com::quarnel::util {
 namespace {
 
@@ -122,13 +124,21 @@ Json ParseWithinLimits(std::string_view text) {
   return Json::parse(text);
 }
 
-}  // namespace
-
-Json ParseJson(std::string_view text) {
-  if (text.size() > kLargestText) throw DecodeError("JSON is too large");
+Json ParseWithSurrogatesMended(std::string_view text) {
   const std::vector<std::size_t> unpaired = UnpairedSurrogates(text);
   if (unpaired.empty()) return ParseWithinLimits(text);
   return ParseWithinLimits(WithUnpairedSurrogatesReplaced(text, unpaired));
+}
+
+}  // namespace
+
+// A byte that begins no UTF-8 character, as a text written in another encoding holds, costs only
+// that character too; the JSON library refuses the whole text. An error's position then counts the
+// bytes of the mended text.
+Json ParseJson(std::string_view text) {
+  if (text.size() > kLargestText) throw DecodeError("JSON is too large");
+  if (!IsUtf8(text)) return ParseWithSurrogatesMended(EncodeUtf8(DecodeUtf8(text)));
+  return ParseWithSurrogatesMended(text);
 }
 
 std::string DumpJson(const Json& document) {

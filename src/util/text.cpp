@@ -55,18 +55,34 @@ std::string EscapeOf(char32_t codePoint) {
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+// The length of the character at the start of `text`, which is not empty, or below 1 for a byte
+// that begins none.
+utf8proc_ssize_t DecodeFirst(std::string_view text, utf8proc_int32_t& codePoint) {
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+  return utf8proc_iterate(bytes, std::ssize(text), &codePoint);
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string codePoints;
   while (!text.empty()) {
     utf8proc_int32_t codePoint = 0;
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    const utf8proc_ssize_t length = utf8proc_iterate(bytes, std::ssize(text), &codePoint);
+    const utf8proc_ssize_t length = DecodeFirst(text, codePoint);
     codePoints.push_back(length > 0 ? static_cast<char32_t>(codePoint) : kReplacementCharacter);
     text.remove_prefix(length > 0 ? length : 1);
   }
   return codePoints;
+}
+
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    utf8proc_int32_t codePoint = 0;
+    const utf8proc_ssize_t length = DecodeFirst(text, codePoint);
+    if (length <= 0) return false;
+    text.remove_prefix(length);
+  }
+  return true;
 }
 
 std::string EncodeUtf8(std::u32string_view codePoints) {

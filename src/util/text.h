@@ -11,6 +11,8 @@ namespace com::quarnel::util {
 
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view codePoints);
+// Every byte of `text` belongs to a UTF-8 character.
+bool IsUtf8(std::string_view text);
 
 // The characters as a reader sees them: a letter with its marks, or a joined emoji, is one.
 std::vector<std::u32string_view> SplitCharacters(std::u32string_view codePoints);

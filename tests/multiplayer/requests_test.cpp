@@ -3,6 +3,7 @@
 #include "multiplayer/client_fixture.h"
 #include "multiplayer/multi_player_client.h"
 #include "multiplayer/requests/lobby_requests.h"
+#include "multiplayer/requests/room_requests.h"
 
 namespace com::quarnel::multiplayer::requests {
 namespace {
@@ -128,6 +129,30 @@ TEST_F(RequestsTest, AReplyReachesExactlyOneCallback) {
     EXPECT_EQ(log.errors.size(), errors) << reply;
     EXPECT_EQ(log.warnings.size(), warnings) << reply;
   }
+}
+
+// A reply means only the half that `hasError` names: an odd value in the other half, which a
+// server may fill with anything, turns neither a success nor a refusal into an unusable answer.
+// Nor does an odd result where the request expects one that holds nothing.
+TEST_F(RequestsTest, OnlyTheHalfThatAReplyNamesIsRead) {
+  const std::pair<std::string, Lines> settingsReplies[] = {
+      {R"({"hasError":false,"error":"none","result":{"serverConfig":{}}})", {"ok"}},
+      {R"({"hasError":false,"error":{"code":"x"},"result":{"serverConfig":{}}})", {"ok"}},
+      {R"({"hasError":true,"error":{"code":1704,"message":"no"},"result":""})", {"1704:no"}},
+      {R"({"hasError":true,"error":{"code":1704},"result":{"serverConfig":7}})", {"1704:"}},
+  };
+  Connect();
+  for (const auto& [reply, outcome] : settingsReplies) {
+    Sent(GetServerConfigRequest());
+    Reply(reply);
+    EXPECT_EQ(TakeHeard(), outcome) << reply;
+  }
+  for (const char* reply : {R"({"hasError":false,"result":"done"})", R"({"hasError":false})"}) {
+    Sent(TakeBidRequest());
+    Reply(reply);
+    EXPECT_THAT(TakeHeard(), ElementsAre("ok")) << reply;
+  }
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 // The link may be lost before the request leaves, or before its reply comes; a later reply to it

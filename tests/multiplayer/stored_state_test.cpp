@@ -192,6 +192,14 @@ TEST_F(Switches, AreFetchedAtEachVisitUntilOnlinePlayIsOpen) {
   EXPECT_EQ(app->http.requests.size(), 2u);
 }
 
+// A server that writes its document in Latin-1 costs the odd characters, not the switches.
+TEST_F(Switches, ADocumentThatIsNotUtf8IsReadAllTheSame) {
+  RemoteConfig& switches = Visit({200, "{\"isOnlineAvailable\":true,\"note\":\"caf\xe9\"}"});
+  app->Step();
+  EXPECT_EQ(heard, "event completed");
+  EXPECT_TRUE(switches.Config().isOnlineAvailable);
+}
+
 TEST_F(Switches, AFailedFetchLeavesTheCachedOnes) {
   Visit({200, kOfflineOnly});
   app->Step();

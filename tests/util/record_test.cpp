@@ -97,6 +97,20 @@ TEST(Record, AnUnpairedSurrogateReadsAsAReplacementCharacter) {
               ThrowsMessage<DecodeError>("not valid JSON (at byte 23)"));
 }
 
+// A text written in another encoding, or cut inside a character, costs those characters only.
+TEST(Record, AByteThatIsNotUtf8ReadsAsAReplacementCharacter) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\"caf\xe9\"", "caf\uFFFD"},
+      {"\"Bot\xf0\x9f\x98\"", "Bot\uFFFD\uFFFD\uFFFD"},
+      {"\"\xed\xa0\xbd\\ud83d\"", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\"\xc3\xa9\"", "\u00e9"},
+  };
+  for (const auto& [json, text] : cases) {
+    const std::string document = "{\"\xff\":1,\"text\":" + std::string(json) + '}';
+    EXPECT_EQ(util::FromJson<Message>(document, Dialect::Wire).text, text) << json;
+  }
+}
+
 // What another program sends loses only the values that do not fit.
 TEST(Record, TheWireKeepsTheDefaultOfAValueThatDoesNotFit) {
   const Message seated{.seat = std::make_shared<Seat>()};

@@ -58,11 +58,16 @@ struct Response {
   std::optional<ResponseError> error;
   std::optional<T> result;
 
-  // Which of the two a reply is cannot be guessed.
+  // Which of the two a reply is cannot be guessed. Only the half that it names has a meaning, so
+  // only that half is read, and it must fit; whatever stands in the other half is no concern. A
+  // result that holds nothing for its sender cannot lack anything either.
   void Fields(util::Archive& field) {
-    field("hasError", hasError, util::Role::kIdentifies);
-    field("error", error, util::Role::kIdentifies);
-    field("result", result, util::Role::kIdentifies);
+    using enum util::Role;
+    field("hasError", hasError, kIdentifies);
+    if (!field.IsReading() || hasError) field("error", error, kIdentifies);
+    if (!field.IsReading() || !hasError) {
+      field("result", result, std::is_empty_v<T> ? kDescribes : kIdentifies);
+    }
   }
 
   // False for a success that lacks what its sender needs. A result with parts that it cannot do
