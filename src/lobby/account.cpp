@@ -12,10 +12,15 @@ namespace {
 using auth::AuthClient;
 using engine::Runtime;
 
-// Of the whole run, as the sign-in outlives the lobby's visits.
 struct SignInPlace {
   std::string address;
   AuthClient::Method method = AuthClient::Method::None;
+};
+
+// Of the whole run, as the sign-in outlives the lobby's visits.
+struct SignInPlaces {
+  SignInPlace sent;  // The last sign-in that went out, unless it failed.
+  SignInPlace held;  // The last one that the server accepted, which a failure after it leaves.
 };
 
 const std::string& ActiveAddress() { return GameConfig::Instance().ActiveServerURL(); }
@@ -33,16 +38,21 @@ bool IsFacebookLinked() {
 }
 
 void NoteSignInSent(AuthClient::Method method) {
-  util::Single<SignInPlace>() = {ActiveAddress(), method};
+  util::Single<SignInPlaces>().sent = {ActiveAddress(), method};
 }
 
+void NoteSignInSucceeded(const std::string& address) {
+  util::Single<SignInPlaces>().held = {address, AuthClient::Instance().AuthMethod()};
+}
+
+// A cancelled or refused login leaves the user signed in where the last accepted one went.
 void NoteSignInFailed(const std::string& address) {
-  SignInPlace& place = util::Single<SignInPlace>();
-  if (place.address == address) place = {};
+  SignInPlaces& places = util::Single<SignInPlaces>();
+  if (places.sent.address == address) places.sent = places.held;
 }
 
 AuthClient::Method SignInToRepeatHere() {
-  const SignInPlace& place = util::Single<SignInPlace>();
+  const SignInPlace& place = util::Single<SignInPlaces>().sent;
   return place.address == ActiveAddress() ? AuthClient::Method::None : place.method;
 }
 
@@ -59,7 +69,7 @@ void AdoptProfile(const auth::AuthResult& result) {
 }
 
 void ForgetAccount() {
-  util::Single<SignInPlace>() = {};
+  util::Single<SignInPlaces>() = {};
   AuthClient::Instance().Logout();
   PlayerProfile::Instance().Clear();
   if (auto* resources = Runtime::Current().Find<ResourceController>()) {

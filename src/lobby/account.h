@@ -20,8 +20,10 @@ bool IsSignedInWith(auth::AuthClient::Method method);
 bool IsFacebookLinked();
 
 // A server knows of a sign-in only when it went to that server. The lobby notes where each of its
-// sign-ins went, and forgets one that failed; one that is under way still counts.
+// sign-ins went, and forgets one that failed for the last one accepted; one that is under way
+// still counts. `address` is where the sign-in went.
 void NoteSignInSent(auth::AuthClient::Method method);
+void NoteSignInSucceeded(const std::string& address);
 void NoteSignInFailed(const std::string& address);
 // How to sign in again over the active address, after the last sign-in went elsewhere: `None`
 // when nothing is to be done.

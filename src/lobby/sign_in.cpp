@@ -143,7 +143,9 @@ void LobbyController::AuthWithFacebook() {
 
 LobbyController::AuthClient::Success LobbyController::SignInSuccess(
     void (LobbyController::*onConnected)(const AuthResult&)) {
-  return [self = util::Ref(this), onConnected](const AuthResult& result) {
+  return [self = util::Ref(this), onConnected,
+          address = GameConfig::Instance().ActiveServerURL()](const AuthResult& result) {
+    lobby::NoteSignInSucceeded(address);
     lobby::AdoptProfile(result);
     if (!self) return;
     self->ShowWaitingPanel(false);

@@ -6,6 +6,7 @@
 
 namespace {
 
+using com::quarnel::multiplayer::auth::AuthClient;
 using engine::Reachability;
 using testing::EndsWith;
 using testing::StartsWith;
@@ -64,6 +65,31 @@ TEST_F(ConnectionTest, AMainServerThatDiesLaterGivesWayToTheBackupByItself) {
   app->RunFor(5);
   EXPECT_TRUE(app->IsShown("connectionError"));
   EXPECT_EQ(GameConfig::Instance().ActiveServerURL(), settings.MainServerURL());
+}
+
+// The guest stays signed in whatever became of a later Facebook login, so the backup that takes
+// over from a main server that died is signed in to as well.
+TEST_F(ConnectionTest, TheBackupThatTakesOverIsSignedInToWhateverBecameOfALaterLogin) {
+  enum class Login { None, Cancelled, Refused };
+  for (const Login login : {Login::None, Login::Cancelled, Login::Refused}) {
+    SCOPED_TRACE(static_cast<int>(login));
+    folder = std::make_shared<util::MemoryFolder>();
+    Launch();
+    SignInAs("guest");
+    if (login == Login::Cancelled) app->facebook.loginResult = {.isCancelled = true};
+    if (login == Login::Refused) harness.RefuseNext(kFacebookSignIn, {.code = 9});
+    if (login != Login::None) Tap({"settings", "settingsPanel/login", "settingsPanel/close"});
+    ASSERT_TRUE(lobby::IsSignedInWith(AuthClient::Method::Device));
+    ASSERT_EQ(Count(kFacebookSignIn), login == Login::Refused ? 1 : 0);
+    harness.ForgetSent();
+
+    harness.SetUp(Address::Main, false);
+    app->RunFor(5);
+    const auto signIns = harness.Sent(kGuestSignIn);
+    EXPECT_EQ(signIns.size(), 1u);
+    EXPECT_TRUE(!signIns.empty() && signIns.back().isViaBackup);
+    harness.SetUp(Address::Main, true);
+  }
 }
 
 // A backup may route on to a newer backup, but never back to where the routing began.
