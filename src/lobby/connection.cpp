@@ -165,10 +165,12 @@ void LobbyController::OnRecievePushMessage(const std::string& message) {
 void LobbyController::GetServerConfig(util::Action onComplete) {
   awaitingSettings_.push_back(std::move(onComplete));
   if (awaitingSettings_.size() > 1) return;
+  engine::Socket& socket = *requests::ActiveSocket();
   requests::GetServerConfigRequest().Send(
-      *requests::ActiveSocket(),
-      Guard([this](const std::string& reply) { OnServerConfigReply(reply); }),
-      Guard([this] { OnServerConfigFailure(requests::LostReply()); }));
+      socket, Guard([this](const std::string& reply) { OnServerConfigReply(reply); }),
+      Guard([this, address = socket.address()] {
+        OnServerConfigFailure(requests::UnheardReply(address));
+      }));
 }
 
 void LobbyController::OnServerConfigReply(const std::string& reply) {

@@ -8,6 +8,7 @@ namespace {
 
 using com::quarnel::multiplayer::auth::AuthClient;
 using engine::Reachability;
+using testing::Contains;
 using testing::EndsWith;
 using testing::StartsWith;
 using ConnectionTest = LobbyTest;
@@ -132,9 +133,14 @@ TEST_F(ConnectionTest, ASettingsReplyThatNeverComesStillLetsTheGuestSignIn) {
     harness.OnNext(Kind::Reply, kSettings, [isUnreadable](lobby_server::Message& reply) {
       isUnreadable ? void(reply.json = "[{\"hasError\":") : void(reply.copies = 0);
     });
+    const LogCapture log;
     Tap({"online", "signIn/guest"});
     app->RunFor(2);
     ASSERT_FALSE(lobby::IsSignedIn());
+    // Over a live link, an unreadable reply is said to be one, not a lost link.
+    if (isUnreadable) {
+      EXPECT_THAT(log.errors, Contains("The server's answer could not be read : -1"));
+    }
     Tap({"online", "signIn/guest"});
     // An unreadable reply is a failed one, which holds nothing back.
     EXPECT_EQ(app->IsShown("waiting"), !isUnreadable);
