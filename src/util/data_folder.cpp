@@ -51,6 +51,13 @@ void SyncFolder(const std::string& path) {
   if (folder.IsOpen()) ::fsync(folder.number());
 }
 
+// Removes what lay under the name first. A folder that cannot be written to may refuse that
+// already: a read-only mount refuses even to remove what is not there.
+bool MakesNewFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  return OpenFile(path, kNewFile).IsOpen();
+}
+
 void RequireRegularFile(const OpenFile& file, const std::string& path) {
   struct stat status {};
   if (::fstat(file.number(), &status) != 0) Fail("read", path);
@@ -105,8 +112,7 @@ DiskFolder::DiskFolder(std::string path) : path_(std::move(path)) {
 
   // Only a real write tells: permissions say nothing of read-only mounts or of the superuser. It
   // goes into a new file, as every write does.
-  Remove(kProbeName);
-  if (!OpenFile(PathOf(kProbeName), kNewFile).IsOpen()) Fail("write to the data folder", path_);
+  if (!MakesNewFile(PathOf(kProbeName))) Fail("write to the data folder", path_);
   Remove(kProbeName);
 }
 

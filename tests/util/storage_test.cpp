@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 using util::Preferences;
 using util::SaveAndLoad;
 
@@ -171,6 +172,21 @@ TEST_F(Storage, TheWriteCheckNeverOpensWhatLiesUnderItsName) {
   ASSERT_EQ(::mkfifo(temporary.PathOf("data/.probe").c_str(), 0600), 0);
   const util::DiskFolder again(temporary.PathOf("data"));
   EXPECT_FALSE(again.Exists(".probe"));
+}
+
+// However the check fails, what it says is that the folder cannot be written to, not that its
+// own file could not be removed: as on a read-only mount, no name fits under this folder.
+TEST_F(Storage, AFailedWriteCheckSaysThatTheFolderCannotBeWrittenTo) {
+  constexpr std::size_t kLongestPath = PATH_MAX - 1;  // Without its terminating zero.
+  constexpr std::size_t kNameLength = 100;
+  std::string path = temporary.PathOf("deep");
+  while (path.size() + 1 + kNameLength < kLongestPath - 1) {
+    path += '/' + std::string(kNameLength, 'f');
+  }
+  path += '/' + std::string(kLongestPath - path.size() - 1, 'f');
+  ASSERT_EQ(path.size(), kLongestPath);
+  EXPECT_THAT([&] { util::DiskFolder{path}; },
+              ThrowsMessage<util::IoError>(HasSubstr("cannot write to the data folder " + path)));
 }
 
 TEST_F(Storage, AFailedFlushIsLoggedOnceAndTriedAgain) {

@@ -223,8 +223,8 @@ class GameViewControllerOnline : public engine::Component, public TableWidgets {
   void ShowStakes(const Table& gameData);
   void StopViewRoutines();
   void ClearForDeal(const Table& gameData);
-  // A user who joins a running game sits its round out, unseen; every round that begins after it
-  // is the user's own.
+  // A user who joins a running game sits its round out, unseen; every round that begins after it,
+  // and a deal of that round again, is the user's own.
   void HideUserSeat();
   void ShowUserSeat();
 

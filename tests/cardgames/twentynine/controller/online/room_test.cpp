@@ -147,6 +147,31 @@ TEST(OnlineRoom, TheUsersSeatComesBackWithTheNextRound) {
   }
 }
 
+// A deal that the server cancels begins the round again, and this time the user is dealt in.
+TEST(OnlineRoom, TheUsersSeatComesBackWhenTheServerDealsAgain) {
+  OnlineTable online;
+  ChangeOfferedRoom(online.harness, [](Room& room) {
+    room.pot = 2000;
+    room.game.state = Game::STATE_RUNNING;
+    room.game.gameData.state = RoundData::DISTRIBUTING_CARD_TWO;
+    for (Game::GameParticipant& participant : room.game.participants) participant.status = "active";
+  });
+  online.harness.onMessage = [](lobby_server::Message& message) {
+    if (message.event == kUpdates) message.copies = 0;
+  };
+  online.SitAtPublicTable();
+  ASSERT_FALSE(online.app.IsShown("seat0"));
+
+  online.Receive(
+      {.code = Update::kFirstInvalidDistribution, .message = "All trump cards in one side"});
+  auto room = std::make_shared<Room>(*online.table().room);
+  room->game.gameData.state = RoundData::DISTRIBUTING_CARD_ONE;
+  online.Receive({.code = Update::kGameDataStateChanged, .room = room});
+  online.app.RunFor(2);
+  ASSERT_EQ(online.table().GetParticipantCardsInSeat(0).size(), 4u);
+  EXPECT_TRUE(online.app.IsShown("seat0"));
+}
+
 TEST_F(OnlineTest, LeavesTheSeatThatALateSearchReplyBrings) {
   guest.OpenTablePicker();
   harness.OnNext(Kind::Reply, kSearch, [](auto& reply) { reply.delay = 4; });
