@@ -136,6 +136,7 @@ class Socket {
   void OnClosed(const WebSocketEvent& event);
   void LoseLink(const std::string& cause);
   void FailAwaitedAcks();
+  void DropLink(double retryDelay);
   void WaitToRetry(double delay);
   void Raise(ConnectionEvent event, const ConnectionInfo& info);
 

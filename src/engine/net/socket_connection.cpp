@@ -55,10 +55,7 @@ void Socket::Reconnect(double delay, int attemptLimit) {
 void Socket::StopReconnecting() {
   isLeft_ = true;
   isReconnectionRequested_ = false;
-  if (state_ != State::Connecting) return;
-  link_.reset();
-  longestSilence_ = 0;
-  WaitToRetry(0);
+  if (state_ == State::Connecting) DropLink(0);
 }
 
 bool Socket::IsReconnecting() const {
@@ -159,9 +156,7 @@ void Socket::LoseLink(const std::string& cause) {
   const bool wasConnected = IsConnected();
   const bool wasReconnecting = !std::exchange(isFirstAttempt_, false);
   const ConnectionInfo info{attempt_, cause};
-  link_.reset();
-  longestSilence_ = 0;
-  WaitToRetry(manager_.options_.reconnectionDelay);
+  DropLink(manager_.options_.reconnectionDelay);
   if (attempt_ >= attemptLimit_) state_ = State::GaveUp;
 
   FailAwaitedAcks();
@@ -178,6 +173,13 @@ void Socket::LoseLink(const std::string& cause) {
 // emptied first: a handler may emit again, and is refused, as the link is gone.
 void Socket::FailAwaitedAcks() {
   for (auto& [id, awaited] : std::exchange(awaitedAcks_, {})) util::Invoke(awaited.onLost);
+}
+
+// The next attempt, if any may start, shakes hands anew.
+void Socket::DropLink(double retryDelay) {
+  link_.reset();
+  longestSilence_ = 0;
+  WaitToRetry(retryDelay);
 }
 
 void Socket::WaitToRetry(double delay) {
