@@ -29,7 +29,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
       ->option_text("FILE");
   commandLine
       .add_option("--data-dir", options.dataFolder,
-                  "Where settings and saved games are kept (default: $XDG_DATA_HOME/zandoril)")
+                  "Where settings and saved games are kept (default: $XDG_DATA_HOME/zandoril, "
+                  "or ~/.local/share/zandoril)")
       ->option_text("DIR");
   commandLine.add_option("--size", size, fmt::format("The window's size (default: {})", size))
       ->option_text("WxH");

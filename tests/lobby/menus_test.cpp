@@ -120,6 +120,14 @@ TEST_F(MenusTest, TheAboutPagesCanBeClosedOnceTheyWereReadToTheEnd) {
   EXPECT_TRUE(IsAtHome());
 }
 
+// The offline table counts a computer's marriage as the user's, and so does the server.
+TEST_F(MenusTest, TheMarriagePageCountsTheRevealOfAnySeat) {
+  Tap({"about"});
+  while (!app->SeesText("Marriage") && app->IsShown("aboutPages/next")) Tap({"aboutPages/next"});
+  EXPECT_TRUE(app->SeesText("It counts whoever reveals the trump."));
+  EXPECT_FALSE(app->SeesText("only when it is you"));
+}
+
 TEST_F(MenusTest, TheLinksLeadToTheStoreAndAnInstalledAppIsNotPromoted) {
   served().isShowPromoButton = true;
   served().promoPackageName = "other.game&hl=x";
