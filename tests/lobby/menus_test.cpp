@@ -124,7 +124,7 @@ TEST_F(MenusTest, TheAboutPagesCanBeClosedOnceTheyWereReadToTheEnd) {
 TEST_F(MenusTest, TheMarriagePageCountsTheRevealOfAnySeat) {
   Tap({"about"});
   while (!app->SeesText("Marriage") && app->IsShown("aboutPages/next")) Tap({"aboutPages/next"});
-  EXPECT_TRUE(app->SeesText("It counts whoever reveals the trump."));
+  EXPECT_TRUE(app->SeesText("whoever reveals the trump"));
   EXPECT_FALSE(app->SeesText("only when it is you"));
 }
 

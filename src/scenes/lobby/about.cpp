@@ -192,8 +192,7 @@ constexpr Page kPages[] = {
      "choice. The winner takes the points and leads."},
     {"Marriage", DrawMarriage,
      "The King and Queen of trump in one hand, at the moment the trump is revealed, move the bid "
-     "by four in their holder's favour, but never below 16. It counts whoever reveals the "
-     "trump."},
+     "by four in their holder's favour, but never below 16, whoever reveals the trump."},
     {"Scoring", DrawScoring,
      "After the eighth trick only the bidding team's score moves. The game ends when a team is "
      "six points up or six points down. An online table may also set a limit on the number of "
