@@ -84,6 +84,8 @@ void Game::GameSettings::Fields(util::Archive& field) {
   field("roundPerGame", roundPerGame);
 }
 
+// Of the counters and seats, only those that the table reads identify; the others, such as
+// `lastTrickRoundWinner`, are the server's and keep their defaults whatever they hold.
 void Game::GameData::Fields(util::Archive& field) {
   field("state", state);
   field("cards", cards, kIdentifies);
@@ -116,7 +118,7 @@ void Game::GameData::Fields(util::Archive& field) {
   field("nextBidder", nextBidder, kIdentifies);
   field("firstPlayingParticipant", firstPlayingParticipant, kIdentifies);
   field("nextPlayer", nextPlayer, kIdentifies);
-  field("lastTrickRoundWinner", lastTrickRoundWinner, kIdentifies);
+  field("lastTrickRoundWinner", lastTrickRoundWinner);
   field("lastRoundWinner", lastRoundWinner, kIdentifies);
   field("trickRoundCount", trickRoundCount, kIdentifies);
   field("roundCount", roundCount, kIdentifies);
