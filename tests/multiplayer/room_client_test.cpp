@@ -451,7 +451,7 @@ TEST_F(RoomClientTest, ANameCutInsideAnEmojiCostsOnlyThatCharacter) {
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
-// No default may stand in for a serial, a seat, an id or a card that was sent: the message
+// No default may stand in for a serial, a seat, an id, a card or a state that was sent: the message
 // fails whole, and what it would have changed stays as it was.
 TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
   const std::shared_ptr<Room> held = client->Room();
@@ -463,6 +463,10 @@ TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
       R"({"seat":1,"room":)" + Snapshot(9, 20).replace(1, 10, R"("roomId":"9")") + "}",
       R"({"seat":1,"room":{"game":{"participants":[{"participantId":7}]}}})",
       R"({"seat":1,"room":{"game":{"gameData":{"cards":[1,"2"]}}}})",
+      // A state chooses what the table does, as a code does.
+      R"({"seat":1,"room":{"game":{"state":"4"}}})",
+      R"({"seat":1,"room":{"game":{"gameData":{"state":null}}}})",
+      R"({"seat":1,"room":{"game":{"gameData":{"state":32.5}}}})",
   };
   for (const std::string& result : searchReplies) {
     client->SearchPublicRoom(Ok(), Failed());
