@@ -11,7 +11,7 @@ void RoomUpdateMessage::Fields(util::Archive& field) {
   field("room", room, kIdentifies);
   field("roomId", roomId, kIdentifies);
   field("seat", seat, kIdentifies);
-  field("participantId", participantId, kIdentifies);
+  field("participantId", participantId);  // The seat says who; the table reads no id.
   field("participant", participant, kIdentifies);
   field("trickRoundCount", trickRoundCount, kIdentifies);
   field("winningSeat", winningSeat);

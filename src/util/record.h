@@ -13,8 +13,10 @@
 // A derived record calls its base's `Fields` first. A field may be a bool, an int, an int64_t, a
 // float, a double, a string, an enumeration or a record, or a vector, array, optional, unique_ptr
 // or shared_ptr of those. A field that says which thing a message is about, or where it stands in
-// an order, is marked with its `Role`: `field("seat", seat, util::Role::kIdentifies)`. The JSON
-// library stays out of this header, to keep the build quick.
+// an order, and that the app reads, is marked with its `Role`:
+// `field("seat", seat, util::Role::kIdentifies)`. A field that nothing reads only describes,
+// whatever its name: its meaning is the sender's. The JSON library stays out of this header, to
+// keep the build quick.
 #pragma once
 
 #include <array>
@@ -60,8 +62,9 @@ enum class Dialect {
 enum class Role {
   // An amount, a name, a flag, a time: a value that does not fit keeps the field's default.
   kDescribes,
-  // A serial, a seat, a room, table or user id, a card or a suit: no default may stand in for a
-  // value that was sent, so one that does not fit fails the whole message. So does a null where a
+  // A serial, a seat, a room, table or user id, a card, a suit, a code or a state that the app
+  // reads: no default may stand in for a value that was sent, so one that does not fit fails the
+  // whole message. So does a null where a
   // number or a text is held, or a number with a fraction. A null record or list is none, and a
   // missing field keeps its default, which the record gives to a message that has no such value
   // (seat -1, room none). The role reaches into the elements of a list; a record that holds

@@ -7,6 +7,7 @@
 #include "multiplayer/game_session.h"
 #include "multiplayer/multi_player_client.h"
 #include "multiplayer/player_profile.h"
+#include "util/json.h"
 
 namespace com::quarnel::multiplayer {
 namespace {
@@ -89,9 +90,8 @@ class RoomClientTest : public ClientFixture {
     listener = {};
   }
 
-  void ReplyToReconnection(int serial) {
-    Reply(
-        Accepted(fmt::format(R"({{"eventSerial":{},"time":77,"room":{}}})", serial, Snapshot(9))));
+  void ReplyToReconnection(int serial, std::string_view room = Snapshot(9)) {
+    Reply(Accepted(fmt::format(R"({{"eventSerial":{},"time":77,"room":{}}})", serial, room)));
   }
 
   void Push(std::string_view event, std::string_view json) {
@@ -451,8 +451,8 @@ TEST_F(RoomClientTest, ANameCutInsideAnEmojiCostsOnlyThatCharacter) {
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
-// No default may stand in for a serial, a seat, an id or a card that was sent: the message fails
-// whole, and what it would have changed stays as it was.
+// No default may stand in for a serial, a seat, an id, a card or a state that was sent: the message
+// fails whole, and what it would have changed stays as it was.
 TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
   const std::shared_ptr<Room> held = client->Room();
   const std::string searchReplies[] = {
@@ -463,6 +463,10 @@ TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
       R"({"seat":1,"room":)" + Snapshot(9, 20).replace(1, 10, R"("roomId":"9")") + "}",
       R"({"seat":1,"room":{"game":{"participants":[{"participantId":7}]}}})",
       R"({"seat":1,"room":{"game":{"gameData":{"cards":[1,"2"]}}}})",
+      // A state chooses what the table does, as a code does.
+      R"({"seat":1,"room":{"game":{"state":"4"}}})",
+      R"({"seat":1,"room":{"game":{"gameData":{"state":null}}}})",
+      R"({"seat":1,"room":{"game":{"gameData":{"state":32.5}}}})",
   };
   for (const std::string& result : searchReplies) {
     client->SearchPublicRoom(Ok(), Failed());
@@ -489,6 +493,57 @@ TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
   Event(1738, R"("seat":1,"rawValue":16)");
   EXPECT_THAT(listener.calls, ElementsAre("bid 1 16"));
   EXPECT_THAT(listener.serials, ElementsAre(6));
+}
+
+// What no part of the app reads is the server's own: whatever stands there, the message reads, in
+// a pushed update as in the reply to a reconnection.
+TEST_F(RoomClientTest, AFieldThatNothingReadsCostsNoMessage) {
+  const char* const kUnreadInSnapshot[] = {
+      "/initialParticipantCount",
+      "/game/botParticipantCount",
+      "/game/gameSettings",
+      "/game/gameSettings/maxParticipants",
+      "/game/participants/1/loginMethod",
+      "/game/gameData/doubleBidCompletedCount",
+      "/game/gameData/redoubleBidCompletedCount",
+      "/game/gameData/singleHandBidCompletedCount",
+      "/game/gameData/trickWinCounts",
+      "/game/gameData/turnDatasArray",
+      "/game/gameData/isTurnComplete",
+      "/game/gameData/lastTrickRoundWinner",
+      "/game/gameData/turnDatas/0/serial",
+      "/game/gameData/turnDatas/0/pointValue",
+  };
+  const char* const kUnreadInUpdate[] = {"/participantId", "/winningSeat", "/distributeTime",
+                                         "/currentTime"};
+  const util::Json kOddValues[] = {nullptr, "odd", 1.5, util::Json::object()};
+  util::Json room = util::ParseJson(Snapshot(9));
+  room["game"]["gameSettings"] = {{"maxParticipants", 4}};
+  room["game"]["gameData"]["turnDatas"] = util::ParseJson(R"([{"seat":1,"rawValue":3}])");
+
+  for (const util::Json& odd : kOddValues) {
+    for (const char* path : kUnreadInSnapshot) {
+      SCOPED_TRACE(fmt::format("{} {}", path, util::DumpJson(odd)));
+      util::Json spoilt = room;
+      spoilt[util::Json::json_pointer(path)] = odd;
+      client->Reconnect(Ok(), Failed());
+      ReplyToReconnection(client->LastRoomUpdateSerial(), util::DumpJson(spoilt));
+      EXPECT_THAT(TakeHeard(), ElementsAre("ok"));
+      Event(1802, R"("room":)" + util::DumpJson(spoilt));
+      EXPECT_THAT(std::exchange(listener.calls, {}), ElementsAre("state 9 81"));
+    }
+    for (const char* path : kUnreadInUpdate) {
+      SCOPED_TRACE(fmt::format("{} {}", path, util::DumpJson(odd)));
+      util::Json update = {{"eventSerial", client->LastRoomUpdateSerial() + 1},
+                           {"roomId", 9},
+                           {"code", 1713},
+                           {"seat", 1}};
+      update[util::Json::json_pointer(path)] = odd;
+      Push("roomUpdateMessage", util::DumpJson(update));
+      EXPECT_THAT(std::exchange(listener.calls, {}), ElementsAre(testing::StartsWith("left 1")));
+    }
+  }
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(RoomClientTest, ARefusedCardIsStillPendingInItsCallback) {

@@ -84,8 +84,11 @@ void Game::GameSettings::Fields(util::Archive& field) {
   field("roundPerGame", roundPerGame);
 }
 
+// The state, like a code, chooses what the table does with the message: no default may stand in.
+// Of the counters and seats, only those that the table reads identify; the others, such as
+// `lastTrickRoundWinner`, are the server's and keep their defaults whatever they hold.
 void Game::GameData::Fields(util::Archive& field) {
-  field("state", state);
+  field("state", state, kIdentifies);
   field("cards", cards, kIdentifies);
   field("isCardPlayed", isCardPlayed);
   field("bids", bids);
@@ -116,7 +119,7 @@ void Game::GameData::Fields(util::Archive& field) {
   field("nextBidder", nextBidder, kIdentifies);
   field("firstPlayingParticipant", firstPlayingParticipant, kIdentifies);
   field("nextPlayer", nextPlayer, kIdentifies);
-  field("lastTrickRoundWinner", lastTrickRoundWinner, kIdentifies);
+  field("lastTrickRoundWinner", lastTrickRoundWinner);
   field("lastRoundWinner", lastRoundWinner, kIdentifies);
   field("trickRoundCount", trickRoundCount, kIdentifies);
   field("roundCount", roundCount, kIdentifies);
@@ -130,7 +133,7 @@ void Game::GameData::Fields(util::Archive& field) {
 void Game::Fields(util::Archive& field) {
   field("gameId", gameId, kIdentifies);
   field("roundId", roundId, kIdentifies);
-  field("state", state);
+  field("state", state, kIdentifies);
   field("activeParticipantCount", activeParticipantCount);
   field("pendingParticipantCount", pendingParticipantCount);
   field("botParticipantCount", botParticipantCount);

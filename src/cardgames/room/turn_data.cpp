@@ -11,8 +11,9 @@ std::string TurnData::ToString() const {
                      rawValue, playValue);
 }
 
+// A trick is read in the order of its list: the serial that the server sends is not read.
 void TurnData::Fields(util::Archive& field) {
-  field("serial", serial, kIdentifies);
+  field("serial", serial);
   field("seat", seat, kIdentifies);
   field("rawValue", rawValue, kIdentifies);
   field("playValue", playValue, kIdentifies);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -376,6 +377,16 @@ class GameControllerOnline : public engine::Component,
   std::int64_t winnerGain = 0;
 
   // The round.
+  // The deal of the running round that the user joined, and sits out. The round count alone does
+  // not tell a deal: a deal that the server cancels is dealt again under the same count.
+  struct Deal {
+    int gameId = 0;
+    int roundCount = 0;
+    std::vector<int> cards;
+    bool operator==(const Deal&) const = default;
+  };
+  static Deal DealOf(const Room& room);
+  std::optional<Deal> satOutDeal_;
   bool isInitializedRoundCalled = false;
   bool isSecondSetUnsorted_ = false;
   bool isUserUnlockedTrumpThisTurn = false;

@@ -32,6 +32,9 @@ class GameViewControllerOnline : public engine::Component, public TableWidgets {
   // Seats and rounds (view_seats.cpp).
   void OnUserJoinTable(const Table& gameData);
   void OnUserJoinRunningTable(const Table& gameData);
+  // A user who joins a running game sits its deal out, unseen; every other deal is the user's own,
+  // and the controller shows the seat as it deals the user in.
+  void ShowUserSeat();
   void OnParticipantJoinTable(const Table& gameData, int seat);
   void OnParticipantLeftTable(const Table& gameData, int seat);
   void OnParticipantReplacedByBot(const Table& gameData, int seat);
@@ -223,10 +226,7 @@ class GameViewControllerOnline : public engine::Component, public TableWidgets {
   void ShowStakes(const Table& gameData);
   void StopViewRoutines();
   void ClearForDeal(const Table& gameData);
-  // A user who joins a running game sits its round out, unseen; every round that begins after it,
-  // and a deal of that round again, is the user's own.
   void HideUserSeat();
-  void ShowUserSeat();
 
   // view_chips.cpp
   void ShowPot(std::int64_t pot);

@@ -210,8 +210,14 @@ void Controller::DistributeSecondSet(const Room& room) {
   uiController->OnCardDistributed(*gameData, kSecondSet);
 }
 
-// The deck keeps every card; the hands only refer to them.
+Controller::Deal Controller::DealOf(const Room& room) {
+  return {room.game.gameId, room.game.gameData.roundCount, room.game.gameData.cards};
+}
+
+// The deck keeps every card; the hands only refer to them. Whatever way a round begins or comes
+// back, a user dealt into it has a seat on the screen.
 void Controller::DealCards(const Room& room, int seat, int first, int end) {
+  if (seat == UserSeat() && satOutDeal_ != DealOf(room)) uiController->ShowUserSeat();
   const std::vector<int> cards = DealtCards(room.game.gameData, seat, end);
   for (int index = first; index < end; ++index) {
     gameData->playerCards[seat].push_back(gameData->deck->PeekCardWithRawValue(cards[index]));
@@ -279,8 +285,10 @@ void Controller::UpdatePoints() {
                                                MaySkipRound(*gameData));
 }
 
+// The server deals the round again, to every seat: the user who sat the deal out is dealt in.
 void Controller::InvalidDistribution(int /*code*/, const std::string& reason) {
   if (!IsFollowing()) return;
+  satOutDeal_.reset();
   SetState(State::GS_CARD_DISTRIBUTING);
   StopAllSteps();
   uiController->StopParticipantsArrangingTimer();

@@ -167,6 +167,7 @@ void Controller::JoinRunningGame() {
   isBetCharged_ = true;
   uiController->OnUserJoinRunningTable(*gameData);
   if (IsArranged(room)) return;
+  satOutDeal_ = DealOf(room);
   ResetRound();
   gameData->SetPot(room.pot);
   soundController->PlaySoundEffect(sound::kBlindBet);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 #include "cardgames/core/card_util.h"
 
@@ -22,6 +23,38 @@ bool IsPerSide(const std::vector<int>& values) {
 
 bool IsIn(const RoundData& round, std::initializer_list<int> states) {
   return std::ranges::count(states, round.state) > 0;
+}
+
+constexpr int kGameStates[] = {Game::STATE_NONE, Game::STATE_WAITING, Game::STATE_AUTO_STARTING,
+                               Game::STATE_RUNNING, Game::STATE_COMPLETE};
+constexpr int kRoundStates[] = {RoundData::NONE,
+                                RoundData::STARTING_NEW_GAME,
+                                RoundData::CONTINUE_NEW_ROUND,
+                                RoundData::BETTING,
+                                RoundData::DISTRIBUTING_CARD,
+                                RoundData::DISTRIBUTING_CARD_ONE,
+                                RoundData::DISTRIBUTING_CARD_TWO,
+                                RoundData::WAITING_PARTICIPANT_BID_POINTS,
+                                RoundData::WAITING_PARTICIPANT_SET_TRUMP,
+                                RoundData::WAITING_PARTICIPANT_DOUBLE,
+                                RoundData::WAITING_PARTICIPANT_REDOUBLE,
+                                RoundData::WAITING_PARTICIPANT_SINGLE_HAND,
+                                RoundData::COMPLETE_BIDDING,
+                                RoundData::WAITING_PARTICIPANTS_ARRANGE_CARD,
+                                RoundData::ALL_PARTICIPANTS_ARRANGED_CARD,
+                                RoundData::WAITING_TURN_COMPLETE,
+                                RoundData::TRICK_ROUND_COMPLETE,
+                                RoundData::SKIPING_ROUND,
+                                RoundData::COMPLETE};
+
+bool IsOneOf(int value, std::span<const int> values) { return std::ranges::count(values, value); }
+
+// The table follows a game, and rebuilds it, by these: one that names nothing has no way on.
+bool NamesItsStates(const Room& room) {
+  const bool isKnownAccess =
+      room.accessType == Room::ACCESS_TYPE_PUBLIC || room.accessType == Room::ACCESS_TYPE_PRIVATE;
+  return isKnownAccess && IsOneOf(room.GameState(), kGameStates) &&
+         IsOneOf(room.GameDataState(), kRoundStates);
 }
 
 constexpr char kNoDealer[] = "the dealer or the first player has no seat";
@@ -123,6 +156,7 @@ bool IsBeforeSecondDeal(const RoundData& round) {
 
 std::string_view FindFlaw(const Room& room) {
   const RoundData& round = room.game.gameData;
+  if (!NamesItsStates(room)) return "the access type, the game's state or the round's names none";
   if (room.seatCount != kSeatCount || std::ssize(room.game.participants) != kSeatCount) {
     return "the table has not four seats";
   }

@@ -154,11 +154,9 @@ void View::ResetAllViews() {
   tlRoundNumberInfo->SetVisible(false);
 }
 
-// The server deals the round again, to every seat: the user who sat the running round out is in.
 void View::ResetViewsAfterInvalidDist() {
   StopViewRoutines();
   ResetDeal(*this);
-  ShowUserSeat();
   ShowRoundStartingCountDownText(false);
   roundOverAlert->CloseImmediate();
 }

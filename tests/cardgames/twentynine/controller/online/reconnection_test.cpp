@@ -277,7 +277,10 @@ TEST(OnlineReconnection, AnInvalidSnapshotLeadsToTheLobby) {
       [](Room& room) { room.game.gameData.nextPlayer = 4; },
       [](Room& room) { room.game.gameData.turnCompleteCount = 3; },
       [](Room& room) { room.game.gameData.turnDatas[0].seat ^= 2; },
-      [](Room& room) { room.game.gameData.turnDatas[1].rawValue = 0; }};
+      [](Room& room) { room.game.gameData.turnDatas[1].rawValue = 0; },
+      // Values that name none of their kind: no step follows from them.
+      [](Room& room) { room.game.gameData.state = 99; }, [](Room& room) { room.game.state = 3; },
+      [](Room& room) { room.accessType = "secret"; }};
   const RoundData sound = FirstMoment([](const RoundData& round) { return IsInTrick(round, 2); });
   for (const auto& spoil : kFlaws) {
     SCOPED_TRACE(&spoil - kFlaws);
@@ -286,6 +289,7 @@ TEST(OnlineReconnection, AnInvalidSnapshotLeadsToTheLobby) {
     spoil(room);
     online.Restore(room);
     EXPECT_TRUE(online.RunUntilLobby(1));
+    EXPECT_EQ(online.CountOf(kReconnect), 1u);
     EXPECT_THAT(online.guest.firstProblem, testing::StartsWith("Unable to restore the table"));
     EXPECT_EQ(online.Chips(), online.settings.startingChips);
   }

@@ -172,6 +172,52 @@ TEST(OnlineRoom, TheUsersSeatComesBackWhenTheServerDealsAgain) {
   EXPECT_TRUE(online.app.IsShown("seat0"));
 }
 
+// The server dealt the round again while the link was down, and asks the user to bid: the
+// snapshot's deal is the user's own, as the live deal of it is.
+TEST(OnlineRoom, TheUsersSeatComesBackWithAReconnectionIntoTheRoundDealtAgain) {
+  namespace requests = com::quarnel::multiplayer::requests;
+  using Reply = requests::Response<requests::ReconnectWithRoomRequest::Result>;
+  OnlineTable online;
+  ChangeOfferedRoom(online.harness, [](Room& room) {
+    room.pot = 2000;
+    room.game.state = Game::STATE_RUNNING;
+    room.game.gameData.state = RoundData::DISTRIBUTING_CARD_TWO;
+    for (Game::GameParticipant& participant : room.game.participants) participant.status = "active";
+  });
+  online.harness.onMessage = [](lobby_server::Message& message) {
+    if (message.event == kUpdates) message.copies = 0;
+  };
+  online.SitAtPublicTable();
+  ASSERT_FALSE(online.app.IsShown("seat0"));
+
+  auto dealtAgain = std::make_shared<Room>(*online.table().room);
+  RoundData& joined = dealtAgain->game.gameData;
+  std::vector<int> cards = joined.cards;
+  std::ranges::reverse(cards);
+  lobby_server::Round round(joined.dealer, cards);
+  round.SetState(RoundData::WAITING_PARTICIPANT_BID_POINTS);
+  RoundData asked = round.data();
+  ASSERT_EQ(asked.nextBidder, 0);
+  asked.roundCount = joined.roundCount;
+  asked.scores = joined.scores;
+  asked.gameLength = joined.gameLength;
+  asked.roundLength = joined.roundLength;
+  joined = asked;
+  online.harness.onMessage = [dealtAgain](lobby_server::Message& message) {
+    if (message.event == kUpdates) message.copies = 0;
+    if (message.event != kReconnect || message.kind != Kind::Reply) return;
+    message.json = util::ToJson(Reply{.result = requests::ReconnectWithRoomRequest::Result{
+                                          dealtAgain, dealtAgain->lastEventTime}});
+  };
+  {
+    const auto scope = online.app.Enter();
+    online.guest.game()->OnGameStateOutOfSync();
+  }
+  ASSERT_TRUE(online.RunUntilShown("bidPopup/pass"));
+  EXPECT_TRUE(online.app.IsShown("seat0/timer"));
+  EXPECT_TRUE(online.app.IsShown("seat0/player/userChips"));
+}
+
 TEST_F(OnlineTest, LeavesTheSeatThatALateSearchReplyBrings) {
   guest.OpenTablePicker();
   harness.OnNext(Kind::Reply, kSearch, [](auto& reply) { reply.delay = 4; });
