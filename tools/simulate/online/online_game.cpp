@@ -6,6 +6,7 @@
 #include "simulate/common/chance.h"
 #include "simulate/common/user.h"
 #include "simulate/online/guest_watcher.h"
+#include "simulate/online/hostile.h"
 #include "simulate/online/saboteur.h"
 
 namespace simulate {
@@ -25,11 +26,17 @@ constexpr float kLatestLeave = 600;
 constexpr float kLatestLeaveAtTheEnd = 12;
 constexpr double kLongestGame = 3600;
 constexpr double kLongestEnding = 420;  // The last outage, and a round of a private table's next.
+// After a changed message, the app is back in step with the server, or in the lobby, within this.
+// A healthy app needs a reconnection for it: the gap is seen at the next update (a few seconds in
+// a round, up to the 14 s between a private table's games) and the reply comes at once. The rest
+// leaves room for a user's countdown, during which the server sends nothing.
+constexpr double kRecoveryBound = 60;
 
 // Percentages.
 constexpr int kEvenOdds = 50;
 constexpr int kLeavers = 15;
 constexpr int kLeaversAtTheEnd = 30;
+constexpr int kDialects = 30;  // Of the hostile games.
 
 // An app, the person at it, and what watches and troubles them.
 struct Seat {
@@ -43,6 +50,8 @@ struct Seat {
   User user;
   Saboteur saboteur;
   std::optional<GuestWatcher> watcher;
+  std::optional<Hostile> hostile;
+  double outOfStep = 0;  // Seconds for which the app has lagged behind the server's table.
   // On the game's clock.
   double awayFrom = 0;
   double awayUntil = 0;
@@ -60,6 +69,13 @@ class OnlineGame {
     isPrivate_ ? MeetAtPrivateTable() : MeetAtPublicTable();
     ledger_.Follow(harness_.server(), RoomOf(seats_.front()));
     for (Seat& seat : seats_) Watch(seat);
+    if (run_.options().isHostile) {
+      const auto manner = speaksDialect_ ? Hostile::Manner::Dialect : Hostile::Manner::Changes;
+      for (Seat& seat : seats_)
+        seat.hostile.emplace(run_, seat.guest, manner, frameTime_, random_.NextBits());
+      run_.Count(speaksDialect_ ? "games with a server of another dialect"
+                                : "games with a hostile server");
+    }
     harness_.onMessage = [this](Message& message) { Meet(message); };
 
     PlayUntil([this] { return ledger_.IsOver(kFirstGame); }, kLongestGame);
@@ -69,6 +85,7 @@ class OnlineGame {
         seat.leavesAt = time_ + random_.Between(0, kLatestLeaveAtTheEnd);
       }
       seat.saboteur.Retire();
+      if (seat.hostile) seat.hostile->Retire();
     }
     PlayUntil([this] { return std::ranges::all_of(seats_, HasFinished); }, kLongestEnding);
     for (Seat& seat : seats_) {
@@ -130,6 +147,9 @@ class OnlineGame {
     for (Seat& seat : seats_) {
       const bool isTroubled = run_.options().hasFaults && !seat.isGone;
       if (isTroubled && message.app == &seat.guest.app) seat.saboteur.Meet(message);
+      if (seat.hostile && !seat.isGone && message.app == &seat.guest.app) {
+        seat.hostile->Meet(message, time_);
+      }
     }
   }
 
@@ -171,11 +191,49 @@ class OnlineGame {
   void Observe(Seat& seat) {
     Guest& guest = seat.guest;
     if (seat.isGone) return;
-    Require(guest.firstProblem.empty(), "an app logged: {}", guest.firstProblem);
+    Require(guest.firstRawLine.empty(), "an app logged a text from outside raw: {}",
+            guest.firstRawLine);
+    Require(!guest.app.IsShown("toast") || !guest.app.TextOf("toast").empty(),
+            "an app showed a toast with no text");
+    Require(hasChanges_ || guest.firstProblem.empty(), "an app logged: {}", guest.firstProblem);
     if (!guest.table()) return SeeOff(seat);
-    Require(run_.options().hasFaults || guest.restoreCount == 0,
+    Require(run_.options().hasFaults || hasChanges_ || guest.restoreCount == 0,
             "an app went out of sync on a healthy link");
-    seat.watcher->Observe(harness_.server().now());
+    if (!hasChanges_) return seat.watcher->Observe(harness_.server().now());
+    ObserveAfterChanges(seat);
+    CheckInStep(seat);
+  }
+
+  // A changed message may leave the app's table wrong until the app finds out; not for long.
+  void ObserveAfterChanges(Seat& seat) {
+    try {
+      seat.watcher->Observe(harness_.server().now());
+    } catch (const Failure&) {
+      if (!IsRecovering(seat)) throw;
+      run_.Count("disagreements with the server soon after a change");
+    }
+  }
+
+  bool IsRecovering(const Seat& seat) const {
+    const std::optional<double> change = seat.hostile->lastChange();
+    return change && time_ - *change <= kRecoveryBound;
+  }
+
+  // The app keeps up with the server's table, but while its line is cut, while it is paused, and
+  // while a burst drains at one message a frame.
+  void CheckInStep(Seat& seat) {
+    const lobby_server::Table* servers = seat.guest.serverTable();
+    const bool isInStep =
+        servers && servers->roomId() == RoomOf(seat) &&
+        servers->Snapshot().eventSerial == seat.guest.client().LastRoomUpdateSerial();
+    const bool isHeldUp = seat.saboteur.IsInterfering() || time_ < seat.hostile->drainedAt();
+    if (isInStep) {
+      seat.outOfStep = 0;
+    } else if (!isHeldUp) {
+      seat.outOfStep += frameTime_;
+    }
+    Require(seat.outOfStep <= kRecoveryBound,
+            "an app has been out of step with the server for {:.0f} s", seat.outOfStep);
   }
 
   // The lobby takes the profile's mark of a lost seat at once, so the server is asked instead.
@@ -185,6 +243,7 @@ class OnlineGame {
     if (seat.user.IsLeaving()) return run_.Count("users who left");
     if (guest.game()) return run_.Count("users who went on to another table");
     if (guest.client().IsKickedOutOfRoom) return run_.Count("users removed for being away");
+    if (hasChanges_ && IsRecovering(seat)) return run_.Count("users sent to the lobby by a change");
     Require(run_.options().hasFaults && !guest.serverTable(), "an app gave up its seat");
     Require(ledger_.HasForfeit(), "a user lost the seat at a table that plays on");
     run_.Count("users whose table was won by forfeit during an outage");
@@ -209,7 +268,7 @@ class OnlineGame {
     Require(profile.CurrentChips() == chips, "the app ends with {} chips and the server with {}",
             profile.CurrentChips(), chips);
     const int tricks = ledger_.TrickCount(kFirstGame);
-    Require(run_.options().hasFaults || seat.watcher->tricksChecked() == tricks,
+    Require(run_.options().hasFaults || hasChanges_ || seat.watcher->tricksChecked() == tricks,
             "an app showed {} of {} tricks", seat.watcher->tricksChecked(), tricks);
   }
 
@@ -233,6 +292,9 @@ class OnlineGame {
   util::Random random_;
   const bool isPrivate_ = Chance(kEvenOdds, random_);
   const double frameTime_ = 1.0 / kFrameRates[random_.Range(0, kFrameRates.size())];
+  const bool speaksDialect_ = run_.options().isHostile && Chance(kDialects, random_);
+  // The server changes values and sends bursts: the referee judges liveness and loss.
+  const bool hasChanges_ = run_.options().isHostile && !speaksDialect_;
   lobby_server::Harness harness_;
   Ledger ledger_;
   std::list<Seat> seats_;
