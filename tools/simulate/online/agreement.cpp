@@ -213,9 +213,13 @@ void CheckScreen(Guest& guest, bool haveBetsLanded) {
   const Table& table = *guest.table();
   const core::GameState state = table.GameDataState();
   const bool isAsking = state >= GS_BIDDING_CALL && state <= GS_WAITING_PARTICIPANT_SINGLE_HAND;
+  // Waiting for a trick to start is not yet play: after a reconnection the app may ask the redouble
+  // again, the server refuses an answer that it has had, and until the trick starts the trump
+  // button shows the bidder's choice, the seventh card among them, rather than its suit.
+  const bool isAwaitingTrick = state == GS_WAITING_FOR_TRICK_ROUND_START;
   const bool isPlaying =
-      state >= GS_WAITING_FOR_TRICK_ROUND_START && state <= GS_WAITING_USER_DECISION;
-  if (!isAsking && !isPlaying) return;
+      state > GS_WAITING_FOR_TRICK_ROUND_START && state <= GS_WAITING_USER_DECISION;
+  if (!isAsking && !isPlaying && !isAwaitingTrick) return;
   CheckCardsOnScreen(guest.app, table);
   if (haveBetsLanded) RequireText(guest.app, "pot/amount", ViewUtil::FormatNumber(table.GetPot()));
   RequireText(guest.app, "userChips", ViewUtil::FormatNumber(guest.profile().CurrentChips()));

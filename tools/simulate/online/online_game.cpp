@@ -78,7 +78,8 @@ class OnlineGame {
     }
     harness_.onMessage = [this](Message& message) { Meet(message); };
 
-    PlayUntil([this] { return ledger_.IsOver(kFirstGame); }, kLongestGame);
+    PlayUntil([this] { return ledger_.IsOver(kFirstGame) || IsDeserted(); }, kLongestGame);
+    if (IsDeserted()) return run_.Count("private tables left before their game began");
     for (Seat& seat : seats_) {
       seat.leavesAt.reset();
       if (Chance(kLeaversAtTheEnd, random_)) {
@@ -156,6 +157,16 @@ class OnlineGame {
   void Tally(const std::string& request) {
     if (request == "sendRoomMessageRequest") run_.Count("chat messages");
     if (request == "getParticipantProfileRequest") run_.Count("profiles opened");
+  }
+
+  // A private table starts with as many users as it was made for, so one that a user left before
+  // its game began waits for another, who never comes.
+  bool IsDeserted() {
+    if (!isPrivate_ || std::ranges::none_of(seats_, &Seat::isGone)) return false;
+    const auto seated = std::ranges::find_if(seats_, [](Seat& seat) { return !seat.isGone; });
+    if (seated == seats_.end()) return false;
+    const lobby_server::Table* servers = seated->guest.serverTable();
+    return servers && servers->Snapshot().GameState() == Game::STATE_WAITING;
   }
 
   // A table that all have left has no end to wait for.
