@@ -31,6 +31,9 @@ constexpr double kLongestEnding = 420;  // The last outage, and a round of a pri
 // a round, up to the 14 s between a private table's games) and the reply comes at once. The rest
 // leaves room for a user's countdown, during which the server sends nothing.
 constexpr double kRecoveryBound = 60;
+// A snapshot that cannot be used takes the app to the lobby at once; a few more requests allow
+// for replies whose change the app need not read, and for links cut meanwhile.
+constexpr int kMostSpoiledRestores = 3;
 
 // Percentages.
 constexpr int kEvenOdds = 50;
@@ -51,7 +54,8 @@ struct Seat {
   Saboteur saboteur;
   std::optional<GuestWatcher> watcher;
   std::optional<Hostile> hostile;
-  double outOfStep = 0;  // Seconds for which the app has lagged behind the server's table.
+  double outOfStep = 0;     // Seconds for which the app has lagged behind the server's table.
+  int spoiledRestores = 0;  // Changed reconnection replies since the app was last in step.
   // On the game's clock.
   double awayFrom = 0;
   double awayUntil = 0;
@@ -149,7 +153,12 @@ class OnlineGame {
       const bool isTroubled = run_.options().hasFaults && !seat.isGone;
       if (isTroubled && message.app == &seat.guest.app) seat.saboteur.Meet(message);
       if (seat.hostile && !seat.isGone && message.app == &seat.guest.app) {
+        const std::string sent = message.json;
         seat.hostile->Meet(message, time_);
+        const bool isRestore =
+            message.kind == Message::Kind::Reply &&
+            message.event == com::quarnel::multiplayer::requests::ReconnectWithRoomRequest::kEvent;
+        if (isRestore && message.json != sent) ++seat.spoiledRestores;
       }
     }
   }
@@ -225,9 +234,10 @@ class OnlineGame {
     }
   }
 
+  // A burst is over for the app once it has drained.
   bool IsRecovering(const Seat& seat) const {
     const std::optional<double> change = seat.hostile->lastChange();
-    return change && time_ - *change <= kRecoveryBound;
+    return change && time_ - std::max(*change, seat.hostile->drainedAt()) <= kRecoveryBound;
   }
 
   // The app keeps up with the server's table, but while its line is cut, while it is paused, and
