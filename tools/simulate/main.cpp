@@ -1,6 +1,7 @@
-// simulate MODE --games N --seed S [--users N] [--faults] [--log FILE]: plays whole games through
-// the real scenes by taps, in virtual time. It fails when any game gets stuck or breaks a rule.
-// The mode "monkey" taps at random in all scenes instead, for --minutes of game time a game.
+// simulate MODE --games N --seed S [--users N] [--faults] [--hostile] [--log FILE]: plays whole
+// games through the real scenes by taps, in virtual time. It fails when any game gets stuck or
+// breaks a rule. The mode "monkey" taps at random in all scenes instead, for --minutes of game time
+// a game.
 #include <CLI/CLI.hpp>
 
 #include "simulate/monkey/monkey_game.h"
@@ -35,12 +36,17 @@ int main(int argc, char** argv) try {
   commandLine.add_option("--minutes", options.minutes, "Of game time, for each game of a monkey")
       ->check(CLI::PositiveNumber);
   commandLine.add_flag("--faults", options.hasFaults, "Interrupts the games at random moments");
+  commandLine.add_flag("--hostile", options.isHostile,
+                       "Online: the server changes values of its messages and sends bursts");
   commandLine.add_option("--log", options.logFile, "Gets one JSON line for each scored round");
   CLI11_PARSE(commandLine, argc, argv);
 
   const Mode& mode = kModes.at(modeName);
   if (options.users > mode.mostUsers) {
     throw std::runtime_error(fmt::format("{} seats at most {} user", modeName, mode.mostUsers));
+  }
+  if (options.isHostile && modeName != "online") {
+    throw std::runtime_error("only the online mode has a server to make hostile");
   }
   simulate::Run run(options);
   run.PlayAll(mode.playGame);

@@ -56,6 +56,7 @@ class Harness::Line::Link final : public engine::WebSocket, public util::Lifetim
       packet.data = '[' + ErrorReply(*message.refusal) + ']';
       return Launch(packet, message, toApp_);
     }
+    if (&direction == &toApp_) SendAhead(packet, message);
     Launch(packet, message, direction);
   }
 
@@ -69,6 +70,16 @@ class Harness::Line::Link final : public engine::WebSocket, public util::Lifetim
             .isViaBackup = address == Address::Backup,
             .event = isReply ? requestEvents_[*packet.ackId] : packet.event,
             .json = packet.data.substr(1, packet.data.size() - 2)};
+  }
+
+  // On the namespace of the message that they come before.
+  void SendAhead(const Packet& packet, const Message& message) {
+    Packet push{.type = Packet::Type::Event, .nameSpace = packet.nameSpace};
+    for (const auto& [event, json] : message.pushesAhead) {
+      push.event = event;
+      push.data = '[' + json + ']';
+      Launch(push, {}, toApp_);
+    }
   }
 
   void Launch(const Packet& packet, const Message& message, Direction& direction) {

@@ -33,6 +33,8 @@ struct Message {
   std::string event;  // A reply has its request's.
   std::string json;
 
+  // Pushes that the server sends the app just before this reply or push: an event and its JSON.
+  std::vector<std::pair<std::string, std::string>> pushesAhead;
   int copies = 1;    // 0 loses it.
   double delay = 0;  // Extra seconds, in which later messages overtake it.
   std::optional<requests::ResponseError> refusal;  // Answers a request in the server's place.

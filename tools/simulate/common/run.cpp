@@ -18,9 +18,9 @@ void Run::PlayAll(const Game& play) {
     } catch (const std::exception& error) {
       ++failures_;
       fmt::print(
-          stderr, "game {} failed: {}\n  replay it with --games 1 --seed {} --users {}{}{}\n",
+          stderr, "game {} failed: {}\n  replay it with --games 1 --seed {} --users {}{}{}{}\n",
           game_ + 1, error.what(), gameSeed(), options_.users,
-          options_.hasFaults ? " --faults" : "",
+          options_.hasFaults ? " --faults" : "", options_.isHostile ? " --hostile" : "",
           options_.minutes == Options().minutes ? ""
                                                 : fmt::format(" --minutes {}", options_.minutes));
     }

@@ -17,7 +17,8 @@ struct Options {
   int users = 1;
   int minutes = 60;  // The length of a monkey's game.
   bool hasFaults = false;
-  std::string logFile;  // Empty for no log.
+  bool isHostile = false;  // Online: the server changes messages and sends bursts.
+  std::string logFile;     // Empty for no log.
 };
 
 class Run {

@@ -160,6 +160,11 @@ void CheckNothingIsAsked(driver::Driver& app) {
   }
 }
 
+// A list of answers that a changed snapshot left short asks nothing of that seat.
+bool HasAnswered(const std::vector<bool>& answers, int seat) {
+  return seat < 0 || seat >= std::ssize(answers) || answers[seat];
+}
+
 // Empty when the server does not wait for the user.
 std::string_view QuestionFor(const Table& table, const Room& room) {
   const Round& round = room.game.gameData;
@@ -167,7 +172,7 @@ std::string_view QuestionFor(const Table& table, const Room& room) {
   const int partner = table.GetPartnerSeat(user);
   const bool isBiddersSide = SideOf(user) == SideOf(round.biddedPlayerNo);
   const auto answersForPartner = [&](const std::vector<bool>& hasAnswered) {
-    return room.IsParticipantBot(partner) && !hasAnswered[partner];
+    return room.IsParticipantBot(partner) && !HasAnswered(hasAnswered, partner);
   };
   const twentynine::Player& computer = *table.players[partner];
   switch (round.state) {
@@ -179,16 +184,16 @@ std::string_view QuestionFor(const Table& table, const Room& room) {
       if (answersForPartner(round.isDoubleComplete) && computer.GiveDouble(table, partner)) {
         return "";
       }
-      return !isBiddersSide && !round.isDoubleComplete[user] ? "doubleDialog" : "";
+      return !isBiddersSide && !HasAnswered(round.isDoubleComplete, user) ? "doubleDialog" : "";
     case Round::WAITING_PARTICIPANT_REDOUBLE:
       if (answersForPartner(round.isRedoubleComplete) && computer.giveRedouble(table, partner)) {
         return "";
       }
-      return isBiddersSide && !round.isRedoubleComplete[user] ? "redoubleDialog" : "";
+      return isBiddersSide && !HasAnswered(round.isRedoubleComplete, user) ? "redoubleDialog" : "";
     case Round::DISTRIBUTING_CARD_TWO:
     case Round::WAITING_PARTICIPANT_SINGLE_HAND:
       if (round.scoreMultiplier == lobby_server::kRedouble) return "";
-      return !round.isSinglehandComplete[user] ? "singleHandDialog" : "";
+      return !HasAnswered(round.isSinglehandComplete, user) ? "singleHandDialog" : "";
     case Round::WAITING_TURN_COMPLETE:
       if (table.GameDataState() == GS_WAITING_PARTICIPANT_PLAYING) return "trick0/card";
       return round.nextPlayer == user ? "yourTurn" : "";
@@ -213,9 +218,13 @@ void CheckScreen(Guest& guest, bool haveBetsLanded) {
   const Table& table = *guest.table();
   const core::GameState state = table.GameDataState();
   const bool isAsking = state >= GS_BIDDING_CALL && state <= GS_WAITING_PARTICIPANT_SINGLE_HAND;
+  // Waiting for a trick to start is not yet play: after a reconnection the app may ask the redouble
+  // again, the server refuses an answer that it has had, and until the trick starts the trump
+  // button shows the bidder's choice, the seventh card among them, rather than its suit.
+  const bool isAwaitingTrick = state == GS_WAITING_FOR_TRICK_ROUND_START;
   const bool isPlaying =
-      state >= GS_WAITING_FOR_TRICK_ROUND_START && state <= GS_WAITING_USER_DECISION;
-  if (!isAsking && !isPlaying) return;
+      state > GS_WAITING_FOR_TRICK_ROUND_START && state <= GS_WAITING_USER_DECISION;
+  if (!isAsking && !isPlaying && !isAwaitingTrick) return;
   CheckCardsOnScreen(guest.app, table);
   if (haveBetsLanded) RequireText(guest.app, "pot/amount", ViewUtil::FormatNumber(table.GetPot()));
   RequireText(guest.app, "userChips", ViewUtil::FormatNumber(guest.profile().CurrentChips()));

@@ -2,6 +2,8 @@
 
 #include "scenes/scenes.h"
 #include "simulate/common/referee.h"
+#include "simulate/online/mutation.h"
+#include "util/text.h"
 
 namespace simulate {
 namespace {
@@ -14,12 +16,31 @@ bool IsProblem(util::LogLevel level, std::string_view line) {
          !line.ends_with(kLostReply) && !line.ends_with("You do not sit at that table");
 }
 
+// U+D800 to U+DFFF, encoded as if they were characters: 0xED, then 0xA0 to 0xBF.
+bool HasSurrogate(std::string_view text) {
+  for (std::size_t at = text.find('\xED'); at != text.npos; at = text.find('\xED', at + 1)) {
+    if (at + 1 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xE0) == 0xA0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A line from outside must reach the log escaped and cut (`util::FromOutside`).
+bool IsRaw(std::string_view line) {
+  std::string uncut;
+  while (uncut.size() <= util::FromOutside::kMostBytes) uncut += kLongNameUnit;
+  return !util::IsUtf8(line) || util::EscapeControlCharacters(line) != line || HasSurrogate(line) ||
+         line.find(uncut) != line.npos;
+}
+
 }  // namespace
 
 Guest::Guest(lobby_server::Harness& harness, engine::Runtime::Setup setup)
     : app(std::move(setup)), line(harness.Attach(app)), harness_(harness) {
   app.runtime().environment().log().AddHook([this](util::LogLevel level, std::string_view text) {
     if (IsProblem(level, text) && firstProblem.empty()) firstProblem = text;
+    if (IsRaw(text) && firstRawLine.empty()) firstRawLine = util::FromOutside(text).Shown();
     if (text == "OnReconnected to room") ++restoreCount;
   });
   const auto scope = app.Enter();

@@ -38,6 +38,9 @@ class Guest {
 
   // The first line logged above the level of information; the driver may still log as it ends.
   std::string firstProblem;
+  // The first line that shows a text from outside raw: a control character, a lone surrogate, bytes
+  // that are not UTF-8, or the hostile server's long name uncut.
+  std::string firstRawLine;
   int restoreCount = 0;  // Successful reconnections.
   driver::Driver app;
   lobby_server::Harness::Line& line;

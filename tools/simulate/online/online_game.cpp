@@ -6,6 +6,7 @@
 #include "simulate/common/chance.h"
 #include "simulate/common/user.h"
 #include "simulate/online/guest_watcher.h"
+#include "simulate/online/hostile.h"
 #include "simulate/online/saboteur.h"
 
 namespace simulate {
@@ -25,11 +26,20 @@ constexpr float kLatestLeave = 600;
 constexpr float kLatestLeaveAtTheEnd = 12;
 constexpr double kLongestGame = 3600;
 constexpr double kLongestEnding = 420;  // The last outage, and a round of a private table's next.
+// After a changed message, the app is back in step with the server, or in the lobby, within this.
+// A healthy app needs a reconnection for it: the gap is seen at the next update (a few seconds in
+// a round, up to the 14 s between a private table's games) and the reply comes at once. The rest
+// leaves room for a user's countdown, during which the server sends nothing.
+constexpr double kRecoveryBound = 60;
+// A snapshot that cannot be used takes the app to the lobby at once; a few more requests allow
+// for replies whose change the app need not read, and for links cut meanwhile.
+constexpr int kMostSpoiledRestores = 3;
 
 // Percentages.
 constexpr int kEvenOdds = 50;
 constexpr int kLeavers = 15;
 constexpr int kLeaversAtTheEnd = 30;
+constexpr int kDialects = 30;  // Of the hostile games.
 
 // An app, the person at it, and what watches and troubles them.
 struct Seat {
@@ -43,6 +53,9 @@ struct Seat {
   User user;
   Saboteur saboteur;
   std::optional<GuestWatcher> watcher;
+  std::optional<Hostile> hostile;
+  double outOfStep = 0;     // Seconds for which the app has lagged behind the server's table.
+  int spoiledRestores = 0;  // Changed reconnection replies since the app was last in step.
   // On the game's clock.
   double awayFrom = 0;
   double awayUntil = 0;
@@ -60,15 +73,24 @@ class OnlineGame {
     isPrivate_ ? MeetAtPrivateTable() : MeetAtPublicTable();
     ledger_.Follow(harness_.server(), RoomOf(seats_.front()));
     for (Seat& seat : seats_) Watch(seat);
+    if (run_.options().isHostile) {
+      const auto manner = speaksDialect_ ? Hostile::Manner::Dialect : Hostile::Manner::Changes;
+      for (Seat& seat : seats_)
+        seat.hostile.emplace(run_, seat.guest, manner, frameTime_, random_.NextBits());
+      run_.Count(speaksDialect_ ? "games with a server of another dialect"
+                                : "games with a hostile server");
+    }
     harness_.onMessage = [this](Message& message) { Meet(message); };
 
-    PlayUntil([this] { return ledger_.IsOver(kFirstGame); }, kLongestGame);
+    PlayUntil([this] { return ledger_.IsOver(kFirstGame) || IsDeserted(); }, kLongestGame);
+    if (IsDeserted()) return run_.Count("private tables left before their game began");
     for (Seat& seat : seats_) {
       seat.leavesAt.reset();
       if (Chance(kLeaversAtTheEnd, random_)) {
         seat.leavesAt = time_ + random_.Between(0, kLatestLeaveAtTheEnd);
       }
       seat.saboteur.Retire();
+      if (seat.hostile) seat.hostile->Retire();
     }
     PlayUntil([this] { return std::ranges::all_of(seats_, HasFinished); }, kLongestEnding);
     for (Seat& seat : seats_) {
@@ -130,12 +152,30 @@ class OnlineGame {
     for (Seat& seat : seats_) {
       const bool isTroubled = run_.options().hasFaults && !seat.isGone;
       if (isTroubled && message.app == &seat.guest.app) seat.saboteur.Meet(message);
+      if (seat.hostile && !seat.isGone && message.app == &seat.guest.app) {
+        const std::string sent = message.json;
+        seat.hostile->Meet(message, time_);
+        const bool isRestore =
+            message.kind == Message::Kind::Reply &&
+            message.event == com::quarnel::multiplayer::requests::ReconnectWithRoomRequest::kEvent;
+        if (isRestore && message.json != sent) ++seat.spoiledRestores;
+      }
     }
   }
 
   void Tally(const std::string& request) {
     if (request == "sendRoomMessageRequest") run_.Count("chat messages");
     if (request == "getParticipantProfileRequest") run_.Count("profiles opened");
+  }
+
+  // A private table starts with as many users as it was made for, so one that a user left before
+  // its game began waits for another, who never comes.
+  bool IsDeserted() {
+    if (!isPrivate_ || std::ranges::none_of(seats_, &Seat::isGone)) return false;
+    const auto seated = std::ranges::find_if(seats_, [](Seat& seat) { return !seat.isGone; });
+    if (seated == seats_.end()) return false;
+    const lobby_server::Table* servers = seated->guest.serverTable();
+    return servers && servers->Snapshot().GameState() == Game::STATE_WAITING;
   }
 
   // A table that all have left has no end to wait for.
@@ -171,11 +211,50 @@ class OnlineGame {
   void Observe(Seat& seat) {
     Guest& guest = seat.guest;
     if (seat.isGone) return;
-    Require(guest.firstProblem.empty(), "an app logged: {}", guest.firstProblem);
+    Require(guest.firstRawLine.empty(), "an app logged a text from outside raw: {}",
+            guest.firstRawLine);
+    Require(!guest.app.IsShown("toast") || !guest.app.TextOf("toast").empty(),
+            "an app showed a toast with no text");
+    Require(hasChanges_ || guest.firstProblem.empty(), "an app logged: {}", guest.firstProblem);
     if (!guest.table()) return SeeOff(seat);
-    Require(run_.options().hasFaults || guest.restoreCount == 0,
+    Require(run_.options().hasFaults || hasChanges_ || guest.restoreCount == 0,
             "an app went out of sync on a healthy link");
-    seat.watcher->Observe(harness_.server().now());
+    if (!hasChanges_) return seat.watcher->Observe(harness_.server().now());
+    ObserveAfterChanges(seat);
+    CheckInStep(seat);
+  }
+
+  // A changed message may leave the app's table wrong until the app finds out; not for long.
+  void ObserveAfterChanges(Seat& seat) {
+    try {
+      seat.watcher->Observe(harness_.server().now());
+    } catch (const Failure&) {
+      if (!IsRecovering(seat)) throw;
+      run_.Count("disagreements with the server soon after a change");
+    }
+  }
+
+  // A burst is over for the app once it has drained.
+  bool IsRecovering(const Seat& seat) const {
+    const std::optional<double> change = seat.hostile->lastChange();
+    return change && time_ - std::max(*change, seat.hostile->drainedAt()) <= kRecoveryBound;
+  }
+
+  // The app keeps up with the server's table, but while its line is cut, while it is paused, and
+  // while a burst drains at one message a frame.
+  void CheckInStep(Seat& seat) {
+    const lobby_server::Table* servers = seat.guest.serverTable();
+    const bool isInStep =
+        servers && servers->roomId() == RoomOf(seat) &&
+        servers->Snapshot().eventSerial == seat.guest.client().LastRoomUpdateSerial();
+    const bool isHeldUp = seat.saboteur.IsInterfering() || time_ < seat.hostile->drainedAt();
+    if (isInStep) {
+      seat.outOfStep = 0;
+    } else if (!isHeldUp) {
+      seat.outOfStep += frameTime_;
+    }
+    Require(seat.outOfStep <= kRecoveryBound,
+            "an app has been out of step with the server for {:.0f} s", seat.outOfStep);
   }
 
   // The lobby takes the profile's mark of a lost seat at once, so the server is asked instead.
@@ -185,6 +264,7 @@ class OnlineGame {
     if (seat.user.IsLeaving()) return run_.Count("users who left");
     if (guest.game()) return run_.Count("users who went on to another table");
     if (guest.client().IsKickedOutOfRoom) return run_.Count("users removed for being away");
+    if (hasChanges_ && IsRecovering(seat)) return run_.Count("users sent to the lobby by a change");
     Require(run_.options().hasFaults && !guest.serverTable(), "an app gave up its seat");
     Require(ledger_.HasForfeit(), "a user lost the seat at a table that plays on");
     run_.Count("users whose table was won by forfeit during an outage");
@@ -209,7 +289,7 @@ class OnlineGame {
     Require(profile.CurrentChips() == chips, "the app ends with {} chips and the server with {}",
             profile.CurrentChips(), chips);
     const int tricks = ledger_.TrickCount(kFirstGame);
-    Require(run_.options().hasFaults || seat.watcher->tricksChecked() == tricks,
+    Require(run_.options().hasFaults || hasChanges_ || seat.watcher->tricksChecked() == tricks,
             "an app showed {} of {} tricks", seat.watcher->tricksChecked(), tricks);
   }
 
@@ -233,6 +313,9 @@ class OnlineGame {
   util::Random random_;
   const bool isPrivate_ = Chance(kEvenOdds, random_);
   const double frameTime_ = 1.0 / kFrameRates[random_.Range(0, kFrameRates.size())];
+  const bool speaksDialect_ = run_.options().isHostile && Chance(kDialects, random_);
+  // The server changes values and sends bursts: the referee judges liveness and loss.
+  const bool hasChanges_ = run_.options().isHostile && !speaksDialect_;
   lobby_server::Harness harness_;
   Ledger ledger_;
   std::list<Seat> seats_;

@@ -14,6 +14,8 @@ class Saboteur {
   void Step(double elapsed);
   // For each message of the guest's.
   void Meet(lobby_server::Message& message);
+  // The line is cut, or the app paused: the app cannot keep up with the server.
+  bool IsInterfering() const { return guest_.line.IsCut() || untilResume_.has_value(); }
   // Starts no more faults. Those under way run their course.
   void Retire() { isRetired_ = true; }
 
