@@ -60,15 +60,16 @@ enum class Dialect {
 // What a field is to its message, which decides how the wire dialect reads a value that does not
 // fit it. The other dialects refuse any such value whatever the field's role.
 enum class Role {
-  // An amount, a name, a flag, a time: a value that does not fit keeps the field's default.
+  // An amount, a name, a flag, a time, and any field that the app never reads: a value that does
+  // not fit keeps the field's default.
   kDescribes,
   // A serial, a seat, a room, table or user id, a card, a suit, a code or a state that the app
   // reads: no default may stand in for a value that was sent, so one that does not fit fails the
-  // whole message. So does a null where a
-  // number or a text is held, or a number with a fraction. A null record or list is none, and a
-  // missing field keeps its default, which the record gives to a message that has no such value
-  // (seat -1, room none). The role reaches into the elements of a list; a record that holds
-  // identifying fields is itself marked, as a misfit there would default everything inside it.
+  // whole message. So does a null where a number or a text is held, or a number with a fraction.
+  // A null record or list is none, and a missing field keeps its default, which the record gives
+  // to a message that has no such value (seat -1, room none). The role reaches into the elements
+  // of a list; a record that holds identifying fields is itself marked, as a misfit there would
+  // default everything inside it.
   kIdentifies,
   // As `kIdentifies`, and the message must also hold it: its default would be read as a value
   // like any other (serial 0 starts the numbering again, seat 0 is someone's seat).
