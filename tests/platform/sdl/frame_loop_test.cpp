@@ -28,13 +28,18 @@ class VirtualHost final : public FrameHost {
     ++frames;
     step_(now - kStart);
     server_.Poll();
+    if (std::exchange(isPausing, false)) Post(runtime, engine::PauseChange{true});
     return runtime.Frame(elapsed);
   }
 
   bool PrepareNext() override { return false; }
   void Sharpen() override {}
 
+  // As the window does.
+  static void Post(engine::Runtime& runtime, engine::InputEvent event);
+
   static constexpr SteadyClock::time_point kStart{1h};
+  bool isPausing = false;
   SteadyClock::time_point now = kStart;
   int frames = 0;
 
@@ -43,40 +48,67 @@ class VirtualHost final : public FrameHost {
   Step step_;
 };
 
-// The burst comes while the loop dozes, as it would at a table where nobody moves. At the frame
-// rate it takes 5 s; at the idle rate it would take 12 s, and 60 s at the dozing one.
-TEST(FrameLoop, HandsOverABurstAtTheFrameRateAndThenDozesAgain) {
-  constexpr int kBurst = 300;
-  constexpr auto kBurstAt = 10s;
-  constexpr auto kQuitAt = 40s;
-  driver::Driver app;
-  driver::ScriptedServer server(app.network, 80);
-  const util::Lifetime owner;
-  engine::Socket& socket = app.runtime().sockets().Connect("http://main.invalid/lobby");
+// Out of line: where GCC 12 sees which kind of input it is, it takes the text of another kind for
+// one left uninitialised.
+[[gnu::noinline]] void VirtualHost::Post(engine::Runtime& runtime, engine::InputEvent event) {
+  runtime.Post(std::move(event));
+}
 
-  std::optional<SteadyClock::duration> pushedAt;
-  const auto step = [&](SteadyClock::duration sinceStart) {
+// A burst of chat comes 10 s after the start, while the loop dozes, as it would at a table where
+// nobody moves. At the frame rate it takes 5 s; at the idle rate it would take 12 s, and 60 s at
+// the dozing one.
+class FrameLoopBurst : public testing::Test {
+ protected:
+  static constexpr int kBurst = 300;
+  static constexpr auto kBurstAt = 10s;
+  static constexpr auto kQuitAt = 40s;
+
+  FrameLoopBurst() {
+    socket.On("chat", owner, [this](auto&) {
+      if (++handed < kBurst) return;
+      handedAt = host.now - VirtualHost::kStart;
+      framesBefore = host.frames;
+    });
+  }
+
+  void Step(SteadyClock::duration sinceStart) {
     if (!pushedAt && sinceStart >= kBurstAt && socket.IsConnected()) {
       for (int serial = 0; serial < kBurst; ++serial) server.Push("chat", "{}");
       pushedAt = sinceStart;
     }
     if (sinceStart >= kQuitAt) app.runtime().Quit();
-  };
-  VirtualHost host(server, step);
+  }
+
+  driver::Driver app;
+  driver::ScriptedServer server{app.network, 80};
+  const util::Lifetime owner;
+  engine::Socket& socket = app.runtime().sockets().Connect("http://main.invalid/lobby");
+  VirtualHost host{server, [this](auto sinceStart) { Step(sinceStart); }};
+  std::optional<SteadyClock::duration> pushedAt;
   int handed = 0;
   SteadyClock::duration handedAt{};
   int framesBefore = 0;
-  socket.On("chat", owner, [&](auto&) {
-    if (++handed < kBurst) return;
-    handedAt = host.now - VirtualHost::kStart;
-    framesBefore = host.frames;
-  });
+};
 
+TEST_F(FrameLoopBurst, IsHandedOverAtTheFrameRateAndThenTheLoopDozesAgain) {
   RunFrames(app.runtime(), host);
   ASSERT_TRUE(pushedAt);
   EXPECT_EQ(handed, kBurst);
   EXPECT_LT(handedAt - *pushedAt, 6s);
   EXPECT_LT(host.frames - framesBefore, 200) << "frames in the quiet 25 s after the burst";
+}
+
+// Minimised, the app hands nothing over, and the messages wait without costing frames.
+TEST_F(FrameLoopBurst, WaitsWhileTheAppIsPaused) {
+  constexpr int kHandedBeforePause = 100;
+  socket.On("chat", owner, [this](auto&) {
+    if (++handed != kHandedBeforePause) return;
+    framesBefore = host.frames;
+    host.isPausing = true;
+  });
+  RunFrames(app.runtime(), host);
+  EXPECT_EQ(handed, kHandedBeforePause);
+  EXPECT_LT(host.frames - framesBefore, 200) << "frames in the paused 25 s";
 }
 
 }  // namespace
