@@ -51,6 +51,9 @@ class Runtime {
   // read. True when it drew.
   bool Frame(double elapsed);
   bool HasPendingInput() const { return !events_.empty(); }
+  // Messages from the server wait for later frames, which had best come at once. A paused app
+  // hands over none.
+  bool HasWaitingMessages() const { return !isPaused_ && sockets_.HasWaitingMessages(); }
   bool IsPaused() const { return isPaused_; }
   bool HasQuit() const { return hasQuit_; }
   // What the screen shows now, display or not. Valid until the next frame or call.

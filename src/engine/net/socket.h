@@ -4,6 +4,12 @@
 // in each call. Packets that cannot be read are logged and dropped; an acknowledgement among them
 // is answered as lost, so that nothing waits for it.
 //
+// Each call reads all that the server has sent. The packets that steer the link (heartbeats, the
+// joining of the namespace, a refusal) take effect at once, so that a ping is answered however many
+// messages wait; events and acknowledgements wait in the socket's queue, in the order they came.
+// A link lost behind waiting messages is lost after them: each is still handed over, or its request
+// answered as lost. A server that keeps more waiting than the app can take has its link ended.
+//
 // The connection events, in their order:
 //
 //   the first attempt succeeds     Connect
@@ -19,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +63,10 @@ struct SocketOptions {
   double connectTimeout = 10;
   double reconnectionDelay = 2;
   int reconnectionAttempts = 100;
+  // Messages that may wait to be handed over, one a frame: at 60 frames a second the last of them
+  // waits more than a minute. A server that keeps more waiting sends without end, and its link is
+  // ended.
+  std::size_t mostWaitingMessages = 4096;
 };
 
 class SocketManager;
@@ -98,6 +109,8 @@ class Socket {
   void StopReconnecting();
   // Not connected, but an attempt is under way or will start without being asked.
   bool IsReconnecting() const;
+  // Messages from the server, or the loss of its link, wait to be handed over.
+  bool HasWaitingMessages() const { return !inbound_.empty(); }
 
  private:
   friend class SocketManager;
@@ -120,20 +133,29 @@ class Socket {
     util::Action onLost;
   };
 
+  // What came from the server and waits for its turn.
+  struct Inbound {
+    enum class Kind { Message, UnreadableReply, LostLink };
+
+    Kind kind = Kind::Message;
+    Packet packet;      // The message, or the header of the reply that cannot be read.
+    std::string cause;  // Why the link was lost.
+  };
+
   Socket(SocketManager& manager, std::string address);
 
   bool HasHandshake() const { return longestSilence_ > 0; }
   bool MayStartAttempt() const;
 
   // socket_connection.cpp
-  // True when a message was handed over, after which the rest waits for the next frame.
-  bool Poll();
+  // Reads all that has arrived, and applies the time limits.
+  void Read();
   void PingIfDue();
   void OnDeadline();
   void StartAttempt();
   void OnHandshake(const Handshake& handshake);
   void OnJoined();
-  void OnClosed(const WebSocketEvent& event);
+  void EndLink(const std::string& cause, bool isServerAtFault = false);
   void LoseLink(const std::string& cause);
   void FailAwaitedAcks();
   void DropLink(double retryDelay);
@@ -141,9 +163,13 @@ class Socket {
   void Raise(ConnectionEvent event, const ConnectionInfo& info);
 
   // socket_messages.cpp
-  bool Receive(const std::string& text);
-  bool Handle(const Packet& packet);
+  void Receive(const std::string& text);
+  void Handle(const Packet& packet);
   void Control(const Packet& packet);
+  void Queue(Inbound inbound);
+  static std::size_t SizeOf(const Inbound& inbound);
+  // True when a message was handed over, after which the rest waits for the next frame.
+  bool HandOver();
   void DeliverEvent(const Packet& packet);
   void DeliverAck(const Packet& packet);
   void LoseAck(const Packet& header);
@@ -168,6 +194,8 @@ class Socket {
 
   std::int64_t nextAckId_ = 0;
   std::map<std::int64_t, AwaitedAck> awaitedAcks_;
+  std::deque<Inbound> inbound_;
+  std::size_t inboundBytes_ = 0;
   std::vector<std::shared_ptr<Subscription>> subscriptions_;
   std::map<ConnectionEvent, ConnectionSubscription> connectionHandlers_;
 };
@@ -192,6 +220,8 @@ class SocketManager {
 
   // Once a frame. `now` is in real seconds.
   void Poll(double now);
+  // A socket has messages for later frames, which had best come at once.
+  bool HasWaitingMessages() const;
 
  private:
   friend class Socket;

@@ -1,5 +1,6 @@
 // The sockets' lives: attempts, heartbeats and reconnection.
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/net/socket.h"
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr double kMillisecond = 0.001;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -25,12 +27,18 @@ Socket* SocketManager::GetSocket(std::string_view address) const {
   return found == sockets_.end() ? nullptr : found->get();
 }
 
-// The sockets take turns, so that a busy one cannot starve another. Handlers may add sockets.
+// Every socket reads what has come, so that each answers its heartbeats. Then they take turns to
+// hand over a message, so that a busy one cannot starve another. Handlers may add sockets.
 void SocketManager::Poll(double now) {
   now_ = now;
+  for (std::size_t index = 0; index < sockets_.size(); ++index) sockets_[index]->Read();
   for (std::size_t left = sockets_.size(); left > 0; --left) {
-    if (sockets_[nextToPoll_++ % sockets_.size()]->Poll()) return;
+    if (sockets_[nextToPoll_++ % sockets_.size()]->HandOver()) return;
   }
+}
+
+bool SocketManager::HasWaitingMessages() const {
+  return std::ranges::any_of(sockets_, &Socket::HasWaitingMessages);
 }
 
 Socket::Socket(SocketManager& manager, std::string address)
@@ -68,24 +76,13 @@ bool Socket::MayStartAttempt() const {
 }
 
 // What has arrived is read before any time limit is applied: after a long frame it may be old.
-bool Socket::Poll() {
+void Socket::Read() {
   while (const std::optional<WebSocketEvent> event = link_ ? link_->Poll() : std::nullopt) {
-    if (event->kind == WebSocketEvent::Kind::Closed) OnClosed(*event);
-    if (event->kind == WebSocketEvent::Kind::Message && Receive(event->text)) {
-      PingIfDue();
-      return true;
-    }
+    if (event->kind == WebSocketEvent::Kind::Closed) EndLink(event->text, event->isServerAtFault);
+    if (event->kind == WebSocketEvent::Kind::Message) Receive(event->text);
   }
   PingIfDue();
   if (manager_.now_ >= deadline_) OnDeadline();
-  return false;
-}
-
-// The handlers hear of every lost link, but not why; when the app itself ended the link for what
-// the server sent, the log tells.
-void Socket::OnClosed(const WebSocketEvent& event) {
-  if (event.isServerAtFault) util::LogWarning("Closed the link to the server: {}", event.text);
-  LoseLink(event.text);
 }
 
 // In Engine.IO 3 the pings are the client's task.
@@ -106,7 +103,7 @@ void Socket::OnDeadline() {
       LoseLink("the connection timed out");
       break;
     case State::Connected:
-      LoseLink("the server stopped answering");
+      EndLink("the server stopped answering");
       break;
     case State::GaveUp:
       break;
@@ -151,6 +148,17 @@ void Socket::OnJoined() {
   if (isReconnection) Raise(ConnectionEvent::Reconnect, info);
 }
 
+// The handlers hear of every lost link, but not why; when the app itself ended the link for what
+// the server sent, the log tells. Messages that came before the loss are handed over first: the
+// link is read no more, and the socket counts as connected until they are.
+void Socket::EndLink(const std::string& cause, bool isServerAtFault) {
+  if (isServerAtFault) util::LogWarning("Closed the link to the server: {}", cause);
+  if (inbound_.empty()) return LoseLink(cause);
+  Queue({.kind = Inbound::Kind::LostLink, .cause = cause});
+  link_.reset();
+  deadline_ = kNever;
+}
+
 // The state is settled before the handlers run, as they may ask for a reconnection.
 void Socket::LoseLink(const std::string& cause) {
   const bool wasConnected = IsConnected();
@@ -178,6 +186,8 @@ void Socket::FailAwaitedAcks() {
 // The next attempt, if any may start, shakes hands anew.
 void Socket::DropLink(double retryDelay) {
   link_.reset();
+  inbound_.clear();
+  inboundBytes_ = 0;
   longestSilence_ = 0;
   WaitToRetry(retryDelay);
 }

@@ -17,7 +17,14 @@ std::string Refusal(const Packet& packet) {
   return "the server refused the connection: " + packet.data.substr(0, kLongestReason);
 }
 
+// The memory that the messages waiting to be handed over may take.
+constexpr std::size_t kMostWaitingBytes = 32 << 20;
+
 }  // namespace
+
+std::size_t Socket::SizeOf(const Inbound& inbound) {
+  return sizeof inbound + inbound.packet.event.size() + inbound.packet.data.size();
+}
 
 bool Socket::Emit(std::string_view event, std::string_view json, Handler onAck,
                   util::Action onLost) {
@@ -60,7 +67,7 @@ void Socket::OffConnectionEvents(const util::Lifetime& owner) {
                 [&](const auto& entry) { return IsOwnedBy(entry.second.owner, owner); });
 }
 
-bool Socket::Receive(const std::string& text) {
+void Socket::Receive(const std::string& text) {
   if (IsConnected()) deadline_ = manager_.now_ + longestSilence_;
   Packet packet;
   try {
@@ -70,29 +77,26 @@ bool Socket::Receive(const std::string& text) {
     }
   } catch (const util::DecodeError& error) {
     util::LogError("Dropped a packet from the server: {}", util::FromOutside(error.what()));
-    if (const std::optional<Packet> header = DecodeAckHeader(text)) LoseAck(*header);
-    return true;  // It may have cost as much of the frame as a message.
+    const std::optional<Packet> header = DecodeAckHeader(text);
+    if (header && IsConnected() && header->nameSpace == server_->nameSpace) {
+      Queue({.kind = Inbound::Kind::UnreadableReply, .packet = *header});
+    }
+    return;
   }
-  return Handle(packet);
+  Handle(packet);
 }
 
 // A reply that cannot be read must not leave its request waiting.
 void Socket::LoseAck(const Packet& header) {
-  if (!IsConnected() || header.nameSpace != server_->nameSpace) return;
   if (const auto awaited = awaitedAcks_.extract(*header.ackId)) {
     util::Invoke(awaited.mapped().onLost);
   }
 }
 
-bool Socket::Handle(const Packet& packet) {
-  if (packet.type != Type::Event && packet.type != Type::Ack) {
-    Control(packet);
-    return false;
-  }
-  if (IsConnected() && packet.nameSpace == server_->nameSpace) {
-    packet.type == Type::Event ? DeliverEvent(packet) : DeliverAck(packet);
-  }
-  return true;
+// What comes before the namespace is joined, or for another, concerns nobody here.
+void Socket::Handle(const Packet& packet) {
+  if (packet.type != Type::Event && packet.type != Type::Ack) return Control(packet);
+  if (IsConnected() && packet.nameSpace == server_->nameSpace) Queue({.packet = packet});
 }
 
 void Socket::Control(const Packet& packet) {
@@ -105,8 +109,40 @@ void Socket::Control(const Packet& packet) {
   } else if (packet.type == Type::ConnectError && isJoining) {
     LoseLink(Refusal(packet));
   } else if (packet.type == Type::Close || (packet.type == Type::Disconnect && isOurs)) {
-    LoseLink("the server closed the connection");
+    EndLink("the server closed the connection");
   }
+}
+
+// At the bound the server is far ahead of what the app can take, one message a frame, and sends
+// without end, as a well-behaved one would not.
+void Socket::Queue(Inbound inbound) {
+  const bool isLoss = inbound.kind == Inbound::Kind::LostLink;
+  const bool hasRoom = inbound_.size() < manager_.options_.mostWaitingMessages &&
+                       inboundBytes_ + SizeOf(inbound) <= kMostWaitingBytes;
+  if (!hasRoom && !isLoss) {
+    return EndLink("the server sends more than the app can take", /*isServerAtFault=*/true);
+  }
+  inboundBytes_ += SizeOf(inbound);
+  inbound_.push_back(std::move(inbound));
+}
+
+bool Socket::HandOver() {
+  if (inbound_.empty()) return false;
+  const Inbound next = std::move(inbound_.front());
+  inbound_.pop_front();
+  inboundBytes_ -= SizeOf(next);
+  switch (next.kind) {
+    case Inbound::Kind::Message:
+      next.packet.type == Type::Event ? DeliverEvent(next.packet) : DeliverAck(next.packet);
+      return true;
+    case Inbound::Kind::UnreadableReply:
+      LoseAck(next.packet);
+      return true;
+    case Inbound::Kind::LostLink:
+      LoseLink(next.cause);
+      break;
+  }
+  return false;
 }
 
 // Handlers may subscribe and unsubscribe.
@@ -123,6 +159,10 @@ void Socket::DeliverAck(const Packet& packet) {
   if (const auto awaited = awaitedAcks_.extract(*packet.ackId)) awaited.mapped().onAck(packet.data);
 }
 
-void Socket::Send(const Packet& packet) { link_->Send(EncodePacket(packet)); }
+// After the link has ended, until its loss is handed over, what is sent is lost: a request that
+// awaits a reply hears of it with the loss.
+void Socket::Send(const Packet& packet) {
+  if (link_) link_->Send(EncodePacket(packet));
+}
 
 }  // namespace engine

@@ -1,30 +1,8 @@
 #include "platform/sdl/desktop.h"
 
-#include <chrono>
 #include <thread>
 
 namespace platform::sdl {
-namespace {
-
-using namespace std::chrono_literals;
-using SteadyClock = std::chrono::steady_clock;
-
-// A frame that took less leaves time to rasterise a picture before the next one.
-constexpr auto kLightFrameTime = 5ms;
-// After this long with no input and no change a rough picture is sharpened, and the loop idles.
-constexpr auto kTimeToIdle = 150ms;
-// The longest that a timer or a message from the server waits while the loop idles.
-constexpr auto kIdleFrameTime = 40ms;
-// After this long the app is most likely waiting for a person, and wakes still less often.
-constexpr auto kTimeToDoze = 2s;
-constexpr auto kDozingFrameTime = 200ms;
-
-SteadyClock::duration FrameTime(const engine::DisplaySettings& settings) {
-  const int rate = settings.targetFrameRate;
-  return SteadyClock::duration(1s) / (rate > 0 ? rate : engine::DisplaySettings{}.targetFrameRate);
-}
-
-}  // namespace
 
 Desktop::Desktop(const std::string& title, Size size, util::DataFolder& dataFolder,
                  const std::string& lobbyHost)
@@ -34,26 +12,21 @@ void Desktop::Run(engine::Runtime& runtime) {
   const util::Environment::Scope scope(runtime.environment());
   RunFrame(runtime, 0);
   window_.SetIcon("app_icon.svg");  // The first picture does not wait for it.
+  RunFrames(runtime, *this);
+}
 
-  auto lastFrame = SteadyClock::now();
-  auto lastActivity = lastFrame;
-  auto due = lastFrame;
-  while (!runtime.HasQuit()) {
-    std::this_thread::sleep_until(due);
-    const auto now = SteadyClock::now();
-    if (RunFrame(runtime, std::chrono::duration<double>(now - lastFrame).count())) {
-      lastActivity = now;
-    }
-    if (SteadyClock::now() - now < kLightFrameTime && display_.PrepareNext()) lastActivity = now;
-    lastFrame = now;
+SteadyClock::time_point Desktop::Now() { return SteadyClock::now(); }
 
-    // Counted from when this frame was due, so that late wake-ups do not add up.
-    due = std::max(due + FrameTime(device_.displaySettings()), now);
-    const auto stillFor = now - lastActivity;
-    if (stillFor < kTimeToIdle) continue;
-    if (display_.IsRough()) display_.Redraw();
-    window_.Wait((stillFor < kTimeToDoze ? kIdleFrameTime : kDozingFrameTime).count());
-  }
+void Desktop::SleepUntil(SteadyClock::time_point time) { std::this_thread::sleep_until(time); }
+
+void Desktop::WaitForInput(std::chrono::milliseconds longest) {
+  window_.Wait(static_cast<int>(longest.count()));
+}
+
+SteadyClock::duration Desktop::FrameTime() {
+  const int rate = device_.displaySettings().targetFrameRate;
+  return SteadyClock::duration(std::chrono::seconds(1)) /
+         (rate > 0 ? rate : engine::DisplaySettings{}.targetFrameRate);
 }
 
 bool Desktop::RunFrame(engine::Runtime& runtime, double elapsed) {
@@ -63,6 +36,12 @@ bool Desktop::RunFrame(engine::Runtime& runtime, double elapsed) {
   if (window_.TakeExposure() && !hasDrawn) display_.Redraw();
   audio_.SetPaused(runtime.IsPaused());
   return hasInput || hasDrawn;
+}
+
+bool Desktop::PrepareNext() { return display_.PrepareNext(); }
+
+void Desktop::Sharpen() {
+  if (display_.IsRough()) display_.Redraw();
 }
 
 }  // namespace platform::sdl

@@ -1,18 +1,16 @@
 // A window with its display, sound and device services, and the loop that runs an app in it.
-//
-// While the picture changes, frames follow at the app's frame rate. Once it has been still for a
-// moment the loop sleeps until there is input, waking only often enough for timers and the network.
 #pragma once
 
 #include "engine/runtime.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/device.h"
 #include "platform/sdl/display.h"
+#include "platform/sdl/frame_loop.h"
 #include "platform/sdl/window.h"
 
 namespace platform::sdl {
 
-class Desktop {
+class Desktop final : private FrameHost {
  public:
   // Raises `std::runtime_error` when there is no display or the data folder cannot be used.
   Desktop(const std::string& title, Size size, util::DataFolder& dataFolder,
@@ -26,8 +24,13 @@ class Desktop {
   void Run(engine::Runtime& runtime);
 
  private:
-  // True when there was input or a new picture.
-  bool RunFrame(engine::Runtime& runtime, double elapsed);
+  SteadyClock::time_point Now() override;
+  void SleepUntil(SteadyClock::time_point time) override;
+  void WaitForInput(std::chrono::milliseconds longest) override;
+  SteadyClock::duration FrameTime() override;
+  bool RunFrame(engine::Runtime& runtime, double elapsed) override;
+  bool PrepareNext() override;
+  void Sharpen() override;
 
   Window window_;
   Display display_{&window_.screen()};

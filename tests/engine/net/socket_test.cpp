@@ -236,5 +236,137 @@ TEST_F(SocketTest, ABadAddressAndAMissingNetworkAreConnectErrors) {
   EXPECT_THAT(Frame(), ElementsAre("there is no network", "the server's address is not valid"));
 }
 
+// A server with Socket.IO's heartbeat, one beat a second and half a second to answer it: in
+// Engine.IO 4 it pings and times the pongs, in 3 it answers the client's pings.
+class HeartbeatPeer {
+ public:
+  HeartbeatPeer(driver::MemoryWebSockets& network, EngineIoVersion version) : version_(version) {
+    network.Listen(80, [this](auto accepted, auto&) {
+      link = std::move(accepted);
+      link->Send(R"(0{"pingInterval":1000,"pingTimeout":500})");
+    });
+  }
+
+  void Poll(double now) {
+    while (const auto event = link ? link->Poll() : std::nullopt) {
+      if (event->text == "40/lobby,") link->Send("40/lobby,");
+      if (event->text == "2") link->Send("3"), ++beats;
+      if (event->text == "3") longestAnswer = std::max(longestAnswer, now - pingedAt), ++beats;
+    }
+    if (link && version_ == EngineIoVersion::V4 && now >= pingedAt + 1) {
+      link->Send("2");
+      pingedAt = now;
+    }
+  }
+
+  void Push(int serial) { link->Send(fmt::format(R"(42/lobby,["chat",{}])", serial)); }
+
+  std::unique_ptr<WebSocket> link;
+  int beats = 0;
+  double longestAnswer = 0;  // Seconds from a ping to its pong.
+
+ private:
+  EngineIoVersion version_;
+  double pingedAt = 0;
+};
+
+class SocketBurstTest : public testing::TestWithParam<EngineIoVersion>, public util::Lifetime {
+ protected:
+  static constexpr double kFrame = 1.0 / 16;
+
+  SocketBurstTest() {
+    socket.On("chat", *this, [this](auto& serial) { heard.push_back(serial); });
+    socket.On(ConnectionEvent::Disconnect, *this, [this](auto&) { heard.push_back("lost"); });
+    Run(8);
+  }
+
+  void SetUp() override { ASSERT_TRUE(socket.IsConnected()); }
+
+  Lines Run(int frames) {
+    for (; frames > 0; --frames, now += kFrame) {
+      peer.Poll(now);
+      sockets.Poll(now);
+    }
+    return std::exchange(heard, {});
+  }
+
+  Socket::Handler Note(std::string label) {
+    return [this, label](const std::string& arguments) { heard.push_back(label + arguments); };
+  }
+
+  util::Action Lost(std::string label) {
+    return [this, label] { heard.push_back("lost " + label); };
+  }
+
+  driver::MemoryWebSockets network;
+  HeartbeatPeer peer{network, GetParam()};
+  SocketManager sockets{&network, {.version = GetParam(), .mostWaitingMessages = 500}};
+  Socket& socket = sockets.Connect(kAddress);
+  double now = 0;
+  Lines heard;
+};
+
+INSTANTIATE_TEST_SUITE_P(, SocketBurstTest,
+                         testing::Values(EngineIoVersion::V3, EngineIoVersion::V4),
+                         [](const auto& test) {
+                           return fmt::format("EngineIo{}", static_cast<int>(test.param));
+                         });
+
+// One message a frame for 19 s, while the heartbeat goes on at its own pace.
+TEST_P(SocketBurstTest, TheHeartbeatGoesOnWhileABurstIsHandedOver) {
+  Lines pushed;
+  for (int serial = 1; serial <= 300; ++serial) {
+    peer.Push(serial);
+    pushed.push_back(fmt::format("[{}]", serial));
+  }
+  EXPECT_THAT(Run(1), ElementsAre("[1]"));
+  EXPECT_TRUE(sockets.HasWaitingMessages());
+
+  Lines handed = Run(299);
+  handed.insert(handed.begin(), "[1]");
+  EXPECT_EQ(handed, pushed);
+  EXPECT_FALSE(sockets.HasWaitingMessages());
+  EXPECT_GE(peer.beats, 18);
+  EXPECT_LE(peer.longestAnswer, kFrame);
+  EXPECT_THAT(Run(100), IsEmpty());
+}
+
+// What came before the link was lost is handed over first, and every request that is still
+// waiting then hears once that its reply will not come.
+TEST_P(SocketBurstTest, ALinkLostBehindWaitingMessagesIsLostAfterThem) {
+  socket.Emit("first", "{}", Note("first"), Lost("first"));
+  socket.Emit("second", "{}", Note("second"), Lost("second"));
+  socket.Emit("third", "{}", Note("third"), Lost("third"));
+  Run(1);
+  peer.link->Send("43/lobby,0[1]");
+  peer.Push(2);
+  peer.link->Send(R"(43/lobby,1[{"unfinished")");
+  peer.link->Send("2");
+  peer.link.reset();
+
+  const LogCapture log;
+  EXPECT_THAT(Run(1), ElementsAre("first[1]"));
+  EXPECT_TRUE(socket.IsConnected());
+  EXPECT_TRUE(socket.Emit("meanwhile", "{}", Note("meanwhile"), Lost("meanwhile")));
+  EXPECT_THAT(Run(1), ElementsAre("[2]"));
+  EXPECT_THAT(Run(1), ElementsAre("lost second"));
+  EXPECT_THAT(Run(1), ElementsAre("lost third", "lost meanwhile", "lost"));
+  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_THAT(Run(10), IsEmpty());
+}
+
+// The server's link is then ended, as when it sends a frame too large to read.
+TEST_P(SocketBurstTest, AServerThatKeepsMoreWaitingThanTheBoundLosesItsLink) {
+  const LogCapture log;
+  for (int serial = 1; serial <= 600; ++serial) peer.Push(serial);
+  EXPECT_THAT(Run(1), ElementsAre("[1]"));
+  EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("more than the app can take")));
+  EXPECT_EQ(Run(499).size(), 499u);
+  EXPECT_THAT(Run(1), ElementsAre("lost"));
+  EXPECT_FALSE(sockets.HasWaitingMessages());
+  Run(40);
+  EXPECT_TRUE(socket.IsConnected());
+}
+
 }  // namespace
 }  // namespace engine

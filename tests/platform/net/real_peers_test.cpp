@@ -38,11 +38,12 @@ double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void RunFramesUntil(const util::Action& frame, const std::function<bool()>& isDone) {
+void RunFramesUntil(const util::Action& frame, const std::function<bool()>& isDone,
+                    std::chrono::milliseconds frameTime = std::chrono::milliseconds(2)) {
   constexpr double kPatience = 30;
   for (const double start = Now(); !isDone(); frame()) {
     if (Now() - start > kPatience) throw std::runtime_error("the awaited event never came");
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(frameTime);
   }
 }
 
@@ -134,6 +135,24 @@ TEST_P(RealSocketIo, ComesBackAfterAServerRestart) {
 TEST_P(RealSocketIo, AnUnknownNamespaceIsAConnectError) {
   EXPECT_THAT(Client(server->Url("/nowhere"), GetParam()).events,
               ElementsAre(HasSubstr("Invalid namespace")));
+}
+
+// One a frame, 15 ms apart, the messages take longer to hand over than the server waits for the
+// answer to a ping. A server that gave up would have its close read right after them.
+TEST(RealWebSocket, AnswersTheHeartbeatWhileABurstIsHandedOver) {
+  const Server server;
+  Client client(server.Url("/lobby"));
+  int pushes = 0;
+  client.socket.On("pushed", client, [&](auto&) { ++pushes; });
+  client.socket.Emit("push", "300");
+  const auto frame = [&] { client.sockets.Poll(Now()); };
+  constexpr std::chrono::milliseconds kFrameTime(15);
+  RunFramesUntil(
+      frame, [&] { return pushes == 300; }, kFrameTime);
+  const double quietUntil = Now() + 0.5;
+  RunFramesUntil(
+      frame, [&] { return Now() > quietUntil; }, kFrameTime);
+  EXPECT_THAT(client.events, ElementsAre("connect"));
 }
 
 // Quitting the app at a table sends a last "leave".
