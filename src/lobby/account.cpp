@@ -56,16 +56,17 @@ AuthClient::Method SignInToRepeatHere() {
   return place.address == ActiveAddress() ? AuthClient::Method::None : place.method;
 }
 
+// Only what the server sent and could be read replaces what the profile holds.
 void AdoptProfile(const auth::AuthResult& result) {
   PlayerProfile& profile = PlayerProfile::Instance();
   profile.SetUserId(result.userId);
-  profile.SetDisplayName(result.displayName);
-  profile.SetDisplayImage(result.displayImage);
-  profile.SetCountryIso(result.countryISO);
-  profile.SetHandPlayedCount(result.handPlayed);
-  profile.SetHandWonCount(result.handWon);
-  profile.SetCurrentChips(result.chips);
-  profile.SetHighestChips(result.highestChips, /*overrideData=*/true);
+  if (result.displayName) profile.SetDisplayName(*result.displayName);
+  if (result.displayImage) profile.SetDisplayImage(*result.displayImage);
+  if (result.countryISO) profile.SetCountryIso(*result.countryISO);
+  if (result.handPlayed) profile.SetHandPlayedCount(*result.handPlayed);
+  if (result.handWon) profile.SetHandWonCount(*result.handWon);
+  if (result.chips) profile.SetCurrentChips(*result.chips);
+  if (result.highestChips) profile.SetHighestChips(*result.highestChips, /*overrideData=*/true);
 }
 
 void ForgetAccount() {

@@ -183,12 +183,12 @@ void LobbyController::OnConnectedWithFacebook(const AuthResult& result) {
 
 void LobbyController::OnAuth(const AuthResult& result) {
   util::Invoke(std::exchange(onConnectAction_, nullptr));
-  if (result.hasWeeklyReward) {
-    weeklyRewardText->text = fmt::format("You are rewarded {0} chips", result.weeklyRewardAmount);
+  if (result.hasWeeklyReward && result.weeklyRewardAmount) {
+    weeklyRewardText->text = fmt::format("You are rewarded {0} chips", *result.weeklyRewardAmount);
     weeklyRankText->text = lobby::RankLine(result.weeklyRewardRank);
     ShowWeeklyRewardView();
-  } else if (result.hasDailyBonus) {
-    dailyBonusAmount_ = com::quarnel::multiplayer::BoundedChips(result.dailyBonusAmount);
+  } else if (result.hasDailyBonus && result.dailyBonusAmount) {
+    dailyBonusAmount_ = com::quarnel::multiplayer::BoundedChips(*result.dailyBonusAmount);
     ShowDailyBonusView();
   }
 }

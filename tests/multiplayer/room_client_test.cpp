@@ -423,7 +423,8 @@ TEST_F(RoomClientTest, ANameCutInsideAnEmojiCostsOnlyThatCharacter) {
       {"sign-in reply",
        [&] {
          auth::AuthClient::Instance().AuthWithDeviceId(
-             [&](const auto& account) { heard.push_back(account.displayName); }, Failed());
+             [&](const auto& account) { heard.push_back(account.displayName.value_or("")); },
+             Failed());
          Reply(Accepted(fmt::format(R"({{"userId":"u1","displayName":{}}})", kCutName)));
        }},
       {"search reply",

@@ -108,7 +108,10 @@ void AuthClient::SignIn(AuthRequest& request, Method method, Success onComplete,
 }
 
 void AuthClient::OnAuthSuccess(const AuthResult& result, const PendingValues& carried) {
-  identity_ = {result.userId, result.displayName, result.displayImage, result.countryISO};
+  identity_.userId = result.userId;
+  identity_.displayName = result.displayName.value_or(identity_.displayName);
+  identity_.displayImage = result.displayImage.value_or(identity_.displayImage);
+  identity_.countryISO = result.countryISO.value_or(identity_.countryISO);
   isAuthenticated_ = true;
   OfflineDataController::Instance().ClearTemp(carried);
 }
