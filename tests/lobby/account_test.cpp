@@ -293,6 +293,18 @@ TEST_F(AccountTest, AnAvatarIsKeptOnlyWhenSignedIn) {
   EXPECT_TRUE(IsAtHome());
 }
 
+// The new avatar stays on the device, as after any failure, and the user hears why it was not sent.
+TEST_F(AccountTest, AnAvatarChangeLostWithTheLinkSaysSo) {
+  SignInAs("guest");
+  const int avatar = profile().DisplayImage() == 5 ? 6 : 5;
+  harness.DropNext(Kind::Request, "updateDisplayImageRequest");
+  Tap({"profile", "profilePanel/avatar", "avatar" + std::to_string(avatar), "avatarPicker/close"});
+  line->Cut();
+  Settle();
+  EXPECT_TRUE(app->SeesText("Not connected to the server"));
+  EXPECT_EQ(profile().DisplayImage(), avatar);
+}
+
 // An answer that came but cannot be read is said so, and is no lost socket.
 TEST_F(AccountTest, AnUnreadableAnswerIsSaidSo) {
   const LogCapture log;

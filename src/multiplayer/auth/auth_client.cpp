@@ -13,7 +13,8 @@ constexpr char kMethodKey[] = "auth.method";
 
 engine::Facebook& FacebookKit() { return engine::Runtime::Current().facebook(); }
 
-// None when a sign-in can be sent.
+// None when a sign-in can be sent. A Facebook sign-in's problem carries no words, so that the lobby
+// says in its own that the login failed; the guest's has its own words.
 std::optional<ResponseError> SocketProblem() {
   const engine::Socket* socket = requests::ActiveSocket();
   if (!socket) return ResponseError{ResponseError::kNoSocket};
