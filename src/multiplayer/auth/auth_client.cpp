@@ -95,14 +95,17 @@ void AuthClient::SignIn(AuthRequest& request, Method method, Success onComplete,
   request.pendingChips = carried.chips;
   request.pendingHandPlayedCount = PlayerProfile::Instance().HandPlayedCountOffline();
   request.pendingHandWonCount = PlayerProfile::Instance().HandWonCountOffline();
+  const std::string address = requests::ActiveSocket() ? requests::ActiveSocket()->address() : "";
   requests::SendRequest(
       request,
-      [this, method, carried, onComplete](const AuthResult& result) {
+      [this, method, carried, onComplete, address](const AuthResult& result) {
+        answeredAddress_ = address;
         SetAuthMethod(method);
         OnAuthSuccess(result, carried);
         util::Invoke(onComplete, result);
       },
-      [this, carried, onError](const ResponseError& error) {
+      [this, carried, onError, address](const ResponseError& error) {
+        answeredAddress_ = address;
         OnAuthFailure(carried);
         util::Invoke(onError, error);
       });
