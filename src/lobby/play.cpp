@@ -69,12 +69,18 @@ bool LobbyController::MayPlayWithoutAsking() const {
 }
 
 // A game is never entered over a connection that has not accepted the account, which the user
-// signed in with elsewhere in this run: the user waits for its sign-in here, as after a tap.
+// signed in with elsewhere in this run: the user waits for its sign-in here, as after a tap, or
+// is asked to sign in when this connection has tried and been refused.
 bool LobbyController::WaitForSignInHere(util::Action next) {
   if (lobby::IsSignedIn() || !AuthClient::Instance().IsAuthenticated()) return false;
+  const bool isOnItsWay = lobby::IsSigningInHere() || heldSignIn_.IsRunning();
+  if (!isOnItsWay && !lobby::IsSignInPending()) {
+    AskToSignIn(std::move(next));
+    return true;
+  }
   onConnectAction_ = std::move(next);
   ShowWaitingPanel(true);
-  if (!lobby::IsSigningInHere() && !heldSignIn_.IsRunning()) SignInHereLater();
+  if (!isOnItsWay) SignInHereLater();
   return true;
 }
 

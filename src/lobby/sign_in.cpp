@@ -111,7 +111,7 @@ void LobbyController::StopWaitingForSettings() {
 void LobbyController::SignInHereLater() {
   if (awaitingSettings_.empty()) return RunPendingSignIn();
   ShowWaitingPanel(true);
-  LimitPendingSignIn();
+  if (!pendingSignInLimit_.IsRunning()) LimitPendingSignIn();
 }
 
 void LobbyController::RunPendingSignIn() {
