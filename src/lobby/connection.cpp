@@ -139,9 +139,9 @@ void LobbyController::ResumeSession() {
   if (lobby::IsSignedIn()) return ReconnectWithoutRoom(announce);
 
   const AuthClient::Method lastMethod = AuthClient::Instance().LastAuthMethod();
-  if (lastMethod == AuthClient::Method::Device || runtime().facebook().IsLoggedIn()) {
-    lobby::ChooseAccount(lastMethod);
-  }
+  const bool isFacebookKept =
+      lastMethod == AuthClient::Method::Facebook && runtime().facebook().IsLoggedIn();
+  if (lastMethod == AuthClient::Method::Device || isFacebookKept) lobby::ChooseAccount(lastMethod);
   if (lobby::AccountNeedsSignInHere()) RunPendingSignIn();
   announce();
 }
