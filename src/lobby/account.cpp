@@ -1,5 +1,9 @@
 #include "lobby/account.h"
 
+#include <optional>
+#include <set>
+#include <vector>
+
 #include "engine/runtime.h"
 #include "lobby/leaderboard_cache.h"
 #include "multiplayer/game_config.h"
@@ -11,65 +15,174 @@ namespace {
 
 using auth::AuthClient;
 using engine::Runtime;
+using Method = AuthClient::Method;
 
-struct SignInPlace {
-  std::string address;
-  AuthClient::Method method = AuthClient::Method::None;
+struct Waiter {
+  AuthClient::Success onSuccess;
+  AuthClient::Failure onFailure;
 };
 
 // Of the whole run, as the sign-in outlives the lobby's visits.
-struct SignInPlaces {
-  SignInPlace sent;  // The last sign-in that went out, unless it failed.
-  SignInPlace held;  // The last one that the server accepted, which a failure after it leaves.
+struct SignInRecord {
+  Method method = Method::None;  // The account's.
+  std::string userId;            // Empty before any accepted sign-in.
+  std::set<std::string> acceptedAt;
+  // Over which address the account's own sign-in has gone on the present connection, answered or
+  // not: a connection signs it in once. A connect event clears its address.
+  std::set<std::string> sentOn;
+  // The account's own sign-in on its way, and who else waits for its answer.
+  std::optional<std::string> onItsWayTo;
+  std::vector<Waiter> waiters;
+  SignIn asked = SignIn::None;  // Waits for the connection and the settings.
+  util::Lifetime::Token lobby;
+  util::Action signInHereLater;
 };
 
+SignInRecord& Record() { return util::Single<SignInRecord>(); }
 const std::string& ActiveAddress() { return GameConfig::Instance().ActiveServerURL(); }
+
+Method MethodOf(SignIn way) {
+  switch (way) {
+    case SignIn::AUTH_WITH_FACEBOOK:
+    case SignIn::AUTH_WITH_FACEBOOK_SILENTLY:
+      return Method::Facebook;
+    case SignIn::AUTH_WITH_DEVICE:
+      return Method::Device;
+    default:
+      return Method::None;
+  }
+}
+
+SignIn SilentWayOf(Method method) {
+  if (method == Method::Device) return SignIn::AUTH_WITH_DEVICE;
+  if (method == Method::Facebook) return SignIn::AUTH_WITH_FACEBOOK_SILENTLY;
+  return SignIn::None;
+}
+
+// Another user, or another method, is another account: the servers that knew the last one do not
+// know this one.
+void NoteAccepted(const std::string& address) {
+  SignInRecord& record = Record();
+  const AuthClient& client = AuthClient::Instance();
+  if (client.AuthMethod() != record.method || client.UserId() != record.userId) {
+    record.acceptedAt.clear();
+  }
+  record.method = client.AuthMethod();
+  record.userId = client.UserId();
+  record.acceptedAt.insert(address);
+}
+
+void SignInHereIfNeeded() {
+  SignInRecord& record = Record();
+  if (IsSignedIn() || !requests::IsConnected() || !AccountNeedsSignInHere()) return;
+  if (!record.lobby.expired()) return util::Invoke(record.signInHereLater);
+  record.sentOn.insert(ActiveAddress());
+  SendSignIn(SilentWayOf(record.method), {}, {});
+}
+
+void StartSignIn(SignIn way, AuthClient::Success onSuccess, AuthClient::Failure onFailure) {
+  AuthClient& client = AuthClient::Instance();
+  if (way == SignIn::AUTH_WITH_DEVICE) client.AuthWithDeviceId(onSuccess, onFailure);
+  if (way == SignIn::AUTH_WITH_FACEBOOK_SILENTLY) {
+    client.AuthWithFacebookSilently(onSuccess, onFailure);
+  }
+  if (way == SignIn::AUTH_WITH_FACEBOOK) client.AuthWithFacebook(onSuccess, onFailure);
+}
 
 }  // namespace
 
-bool IsSignedIn() { return AuthClient::Instance().IsAuthenticated(); }
+bool IsSignedIn() {
+  return AuthClient::Instance().IsAuthenticated() && Record().acceptedAt.contains(ActiveAddress());
+}
 
-bool IsSignedInWith(AuthClient::Method method) {
+bool IsSignedInWith(Method method) {
   return IsSignedIn() && AuthClient::Instance().AuthMethod() == method;
 }
 
 bool IsFacebookLinked() {
-  return IsSignedInWith(AuthClient::Method::Facebook) && Runtime::Current().facebook().IsLoggedIn();
+  return IsSignedInWith(Method::Facebook) && Runtime::Current().facebook().IsLoggedIn();
 }
 
-void NoteSignInSent(AuthClient::Method method) {
-  util::Single<SignInPlaces>().sent = {ActiveAddress(), method};
+void ChooseAccount(Method method) {
+  if (Record().userId.empty()) Record().method = method;
 }
 
-void NoteSignInSucceeded(const std::string& address) {
-  util::Single<SignInPlaces>().held = {address, AuthClient::Instance().AuthMethod()};
+bool HasAccount() { return Record().method != Method::None; }
+
+bool AccountNeedsSignInHere() {
+  const SignInRecord& record = Record();
+  return record.method != Method::None && !record.acceptedAt.contains(ActiveAddress()) &&
+         !record.sentOn.contains(ActiveAddress());
 }
 
-// A cancelled or refused login leaves the user signed in where the last accepted one went.
-void NoteSignInFailed(const std::string& address) {
-  SignInPlaces& places = util::Single<SignInPlaces>();
-  if (places.sent.address == address) places.sent = places.held;
+void NoteConnected() { Record().sentOn.erase(ActiveAddress()); }
+
+void AskToSignIn(SignIn way) { Record().asked = way; }
+
+bool IsSignInPending() { return Record().asked != SignIn::None || AccountNeedsSignInHere(); }
+
+SignIn TakePendingSignIn() {
+  SignInRecord& record = Record();
+  SignIn way = std::exchange(record.asked, SignIn::None);
+  if (way == SignIn::None && AccountNeedsSignInHere()) way = SilentWayOf(record.method);
+  // An asked sign-in of the account's own method stands for the account's.
+  if (way != SignIn::None && MethodOf(way) == record.method) record.sentOn.insert(ActiveAddress());
+  return way;
 }
 
-AuthClient::Method SignInToRepeatHere() {
-  const SignInPlace& place = util::Single<SignInPlaces>().sent;
-  return place.address == ActiveAddress() ? AuthClient::Method::None : place.method;
+bool IsSigningInHere() { return Record().onItsWayTo == ActiveAddress(); }
+
+void SendSignIn(SignIn way, AuthClient::Success onSuccess, AuthClient::Failure onFailure) {
+  SignInRecord& record = Record();
+  const bool isAccounts = MethodOf(way) == record.method && way != SignIn::AUTH_WITH_FACEBOOK;
+  if (isAccounts && IsSigningInHere()) {
+    record.waiters.push_back({std::move(onSuccess), std::move(onFailure)});
+    return;
+  }
+  if (isAccounts) record.onItsWayTo = ActiveAddress();
+  const auto answered = [isAccounts] {
+    if (isAccounts) Record().onItsWayTo.reset();
+    return isAccounts ? std::exchange(Record().waiters, {}) : std::vector<Waiter>{};
+  };
+  StartSignIn(
+      way,
+      [answered, onSuccess](const auth::AuthResult& result) {
+        NoteAccepted(AuthClient::Instance().AnsweredAddress());
+        AdoptProfile(result);
+        const std::vector<Waiter> waiters = answered();
+        util::Invoke(onSuccess, result);
+        for (const Waiter& waiter : waiters) util::Invoke(waiter.onSuccess, result);
+        SignInHereIfNeeded();
+      },
+      [answered, onFailure](const requests::ResponseError& error) {
+        const std::vector<Waiter> waiters = answered();
+        util::Invoke(onFailure, error);
+        for (const Waiter& waiter : waiters) util::Invoke(waiter.onFailure, error);
+      });
 }
 
+void SetSignInHereLater(const util::Lifetime& lobby, util::Action arrange) {
+  Record().lobby = lobby.token();
+  Record().signInHereLater = std::move(arrange);
+}
+
+// Only what the server sent and could be read replaces what the profile holds.
 void AdoptProfile(const auth::AuthResult& result) {
   PlayerProfile& profile = PlayerProfile::Instance();
   profile.SetUserId(result.userId);
-  profile.SetDisplayName(result.displayName);
-  profile.SetDisplayImage(result.displayImage);
-  profile.SetCountryIso(result.countryISO);
-  profile.SetHandPlayedCount(result.handPlayed);
-  profile.SetHandWonCount(result.handWon);
-  profile.SetCurrentChips(result.chips);
-  profile.SetHighestChips(result.highestChips, /*overrideData=*/true);
+  if (result.displayName) profile.SetDisplayName(*result.displayName);
+  if (result.displayImage) profile.SetDisplayImage(*result.displayImage);
+  if (result.countryISO) profile.SetCountryIso(*result.countryISO);
+  if (result.handPlayed) profile.SetHandPlayedCount(*result.handPlayed);
+  if (result.handWon) profile.SetHandWonCount(*result.handWon);
+  if (result.chips) profile.SetCurrentChips(*result.chips);
+  if (result.highestChips) profile.SetHighestChips(*result.highestChips, /*overrideData=*/true);
 }
 
 void ForgetAccount() {
-  util::Single<SignInPlaces>() = {};
+  Record().method = Method::None;
+  Record().userId.clear();
+  Record().acceptedAt.clear();
   AuthClient::Instance().Logout();
   PlayerProfile::Instance().Clear();
   if (auto* resources = Runtime::Current().Find<ResourceController>()) {

@@ -13,21 +13,53 @@ namespace lobby {
 namespace auth = com::quarnel::multiplayer::auth;
 namespace requests = com::quarnel::multiplayer::requests;
 
+// The lobby's ways of signing in, which are not `AuthClient`'s codes.
+enum class SignIn {
+  None,
+  AUTH_WITH_FACEBOOK,
+  AUTH_WITH_FACEBOOK_SILENTLY,
+  AUTH_WITH_GOOGLE,  // Reserved: when pending it is only cleared.
+  AUTH_WITH_DEVICE
+};
+
+// The sign-in is one record of the whole run, apart from the lobby's visits: the account (the
+// method and the user of the last accepted sign-in, or before any the method that the start chose
+// from what is stored) and the addresses where the server accepted it. A server knows of a sign-in
+// only when it went there, so the user is signed in only where the socket now is: on the active
+// address, when that accepted the account.
 bool IsSignedIn();
 bool IsSignedInWith(auth::AuthClient::Method method);
 // What the settings' Facebook switch shows. A guest whose link was refused is logged in to Facebook
 // too, but not linked.
 bool IsFacebookLinked();
 
-// A server knows of a sign-in only when it went to that server. The lobby notes where each of its
-// sign-ins went, and forgets one that failed for the last one accepted; one that is under way
-// still counts. `address` is where the sign-in went.
-void NoteSignInSent(auth::AuthClient::Method method);
-void NoteSignInSucceeded(const std::string& address);
-void NoteSignInFailed(const std::string& address);
-// How to sign in again over the active address, after the last sign-in went elsewhere: `None`
-// when nothing is to be done.
-auth::AuthClient::Method SignInToRepeatHere();
+// The start's choice, before any sign-in of this run was accepted.
+void ChooseAccount(auth::AuthClient::Method method);
+bool HasAccount();
+
+// A connect event on the active address: a new connection, over which the account has sent nothing.
+void NoteConnected();
+// Makes `way` the sign-in that waits for the connection and its settings.
+void AskToSignIn(SignIn way);
+// This connection has yet to sign the account in.
+bool AccountNeedsSignInHere();
+// A sign-in that the user asked for waits, or this connection still has to sign the account in.
+bool IsSignInPending();
+// Takes what `IsSignInPending` names: the asked one first, else the account's own, silently and
+// once for each connection.
+SignIn TakePendingSignIn();
+// The account's own sign-in is on its way over the active address, unanswered.
+bool IsSigningInHere();
+
+// Signs in by `way` over the active address, and keeps the record and the profile whatever becomes
+// of whoever asked: the callbacks come after. A sign-in of the account that is already on its way
+// over this address is waited for instead of sent again. A success that leaves the active address
+// without the account (it was accepted elsewhere) asks `SignInHereLater` of the lobby, or signs in
+// there at once when no lobby is there to wait for the settings.
+void SendSignIn(SignIn way, auth::AuthClient::Success onSuccess,
+                auth::AuthClient::Failure onFailure);
+// The lobby that now waits for the settings, and that arranges a sign-in here after them.
+void SetSignInHereLater(const util::Lifetime& lobby, util::Action arrange);
 
 // Replaces the stored profile with the server's values.
 void AdoptProfile(const auth::AuthResult& result);

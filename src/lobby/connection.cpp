@@ -88,7 +88,7 @@ void LobbyController::SwitchAddress(const std::string& address) {
 void LobbyController::OnConnect() {
   reconnectingPanel->SetActive(false);
   awaitingSettings_.clear();  // A request over an earlier connection is never answered.
-  SignInAgainHere();
+  lobby::NoteConnected();
   if (AreSettingsLoaded()) return RunPendingSignIn();
   GetServerConfig([this] { RunPendingSignIn(); });
   LimitPendingSignIn();
@@ -121,15 +121,16 @@ void LobbyController::OnReconnect(int /*count*/) {
   CatchBackButton();
   reconnectingPanel->SetActive(!AreSettingsLoaded());
   if (!AreSettingsLoaded()) {
-    GetServerConfig(
-        [this, isSigningIn = authMethod_ != SignIn::None] { ResumeSession(isSigningIn); });
+    GetServerConfig([this] { ResumeSession(); });
   }
   if (lobby::IsSignedIn() && OfflineDataController::Instance().PendingChips() > 0) {
     lobby::ReportAdChips(util::LogLevel::Information);
   }
 }
 
-void LobbyController::ResumeSession(bool isSigningIn) {
+// The settings' completion of the connect event, which came first, has signed the account in
+// here already when it had to; one that the start never chose signs in by the stored method.
+void LobbyController::ResumeSession() {
   const auto announce = [this] {
     reconnectingPanel->SetActive(false);
     ShowWaitingPanel(false);
@@ -138,8 +139,10 @@ void LobbyController::ResumeSession(bool isSigningIn) {
   if (lobby::IsSignedIn()) return ReconnectWithoutRoom(announce);
 
   const AuthClient::Method lastMethod = AuthClient::Instance().LastAuthMethod();
-  if (!isSigningIn && lastMethod == AuthClient::Method::Device) AuthWithDeviceId();
-  if (!isSigningIn && lastMethod == AuthClient::Method::Facebook) AuthWithFacebookSilently();
+  const bool isFacebookKept =
+      lastMethod == AuthClient::Method::Facebook && runtime().facebook().IsLoggedIn();
+  if (lastMethod == AuthClient::Method::Device || isFacebookKept) lobby::ChooseAccount(lastMethod);
+  if (lobby::AccountNeedsSignInHere()) RunPendingSignIn();
   announce();
 }
 
@@ -185,7 +188,10 @@ void LobbyController::OnServerConfigFailure(const ResponseError& error) {
   awaitingSettings_.clear();
   reconnectingPanel->SetActive(false);
   pendingSignInLimit_.Stop();
-  ReleaseHeldSignIn();
+  // The account's sign-in here does not wait for settings that were refused; one that the user
+  // asked for over a link still to come stays for the next connection.
+  if (heldSignIn_.IsRunning()) return ReleaseHeldSignIn();
+  if (lobby::AccountNeedsSignInHere()) RunPendingSignIn();
 }
 
 void LobbyController::OnServerConfig(const ServerConfig& settings) {

@@ -16,6 +16,7 @@ void LobbyController::Start() {
   soundController_->PlayTheme(sound::kTheme);
   appPromo->ShowPromoButton();
   signInPanel->SetActive(false);
+  lobby::SetSignInHereLater(*this, [this] { SignInHereLater(); });
   InitButtonEvents();
   remoteConfig_ ? InitLobbyWithRemoteConfig() : InitLobby();
   // The switches may take long to come, and the lobby is in sight meanwhile.

@@ -142,14 +142,7 @@ class LobbyController : public engine::Component {
   using AuthResult = lobby::auth::AuthResult;
   using ResponseError = lobby::requests::ResponseError;
 
-  // The lobby's own codes, which are not those of `AuthClient`.
-  enum class SignIn {
-    None,
-    AUTH_WITH_FACEBOOK,
-    AUTH_WITH_FACEBOOK_SILENTLY,
-    AUTH_WITH_GOOGLE,
-    AUTH_WITH_DEVICE
-  };
+  using SignIn = lobby::SignIn;
 
   static constexpr int kClientVersion = 4;
   // Seconds of game time that the lobby waits for the server before it gives the screen back. A
@@ -197,7 +190,7 @@ class LobbyController : public engine::Component {
   void OnReconnectFailed() {}
   void OnDisconnect() {}
   void OnReconnecting(int /*count*/) {}
-  void ResumeSession(bool isSigningIn);
+  void ResumeSession();
   void ReconnectWithoutRoom(util::Action onReply);
   void OnRecievePushMessage(const std::string& message);
   void GetServerConfig(util::Action onComplete);
@@ -221,7 +214,8 @@ class LobbyController : public engine::Component {
   void LimitPendingSignIn();
   void StopWaitingForSettings();
   engine::Routine RunHeldSignInLater();
-  void SignInAgainHere();
+  // After a sign-in that the account's own on this address has to follow.
+  void SignInHereLater();
   void ReleaseHeldSignIn();
   void RunPendingSignIn();
   void AuthWithDeviceId();
@@ -241,6 +235,7 @@ class LobbyController : public engine::Component {
 
   // play.cpp
   bool MayPlayWithoutAsking() const;
+  bool WaitForSignInHere(util::Action next);
   void AskToSignIn(util::Action next, float fromScale = 0);
   void Refuse(const char* reason);
   bool CanAfford(std::int64_t chips);
@@ -332,7 +327,6 @@ class LobbyController : public engine::Component {
   // Not empty while the settings are being fetched.
   std::vector<util::Action> awaitingSettings_;
   std::vector<std::string> routedFrom_;  // The addresses that the settings have routed away from.
-  SignIn authMethod_ = SignIn::None;     // Waits for the connection and the settings.
   util::Action onConnectAction_;         // Waits for the sign-in.
   util::Action dispatchOnMainThreadAction_;
 

@@ -40,6 +40,7 @@ void LobbyController::OnClickOnline() {
   if (!lobby::requests::IsConnected()) return Reconnect();
   if (Settings().isServerReadyToUpdate) return Refuse("Server is offline for maintenece");
   if (IsUpdateRequired()) return ShowForceUpdateView();
+  if (WaitForSignInHere(proceed)) return;
   MayPlayWithoutAsking() ? proceed() : AskToSignIn(proceed);
 }
 
@@ -57,6 +58,7 @@ void LobbyController::OnClickPrivateTable() {
   if (Settings().isServerReadyToUpdate) {
     return Refuse("Private Table feature is unavailable at this momment");
   }
+  if (WaitForSignInHere(proceed)) return;
   if (MayPlayWithoutAsking()) return proceed();
   IsUpdateRequired() ? ShowForceUpdateView() : AskToSignIn(proceed, kHalfSize);
 }
@@ -64,6 +66,22 @@ void LobbyController::OnClickPrivateTable() {
 bool LobbyController::MayPlayWithoutAsking() const {
   return lobby::IsSignedIn() &&
          (runtime().facebook().IsLoggedIn() || util::Single<SignInOffer>().isAskedFBLogin);
+}
+
+// A game is never entered over a connection that has not accepted the account, which the user
+// signed in with elsewhere in this run: the user waits for its sign-in here, as after a tap, or
+// is asked to sign in when this connection has tried and been refused.
+bool LobbyController::WaitForSignInHere(util::Action next) {
+  if (lobby::IsSignedIn() || !AuthClient::Instance().IsAuthenticated()) return false;
+  const bool isOnItsWay = lobby::IsSigningInHere() || heldSignIn_.IsRunning();
+  if (!isOnItsWay && !lobby::IsSignInPending()) {
+    AskToSignIn(std::move(next));
+    return true;
+  }
+  onConnectAction_ = std::move(next);
+  ShowWaitingPanel(true);
+  if (!isOnItsWay) SignInHereLater();
+  return true;
 }
 
 void LobbyController::AskToSignIn(util::Action next, float fromScale) {
@@ -108,6 +126,7 @@ void LobbyController::OnClickSearch() {
 }
 
 void LobbyController::LoadOnlineScene() {
+  if (WaitForSignInHere([this] { LoadOnlineScene(); })) return;
   GameSession& session = GameSession::Instance();
   session.SetType(GameType::onlineGame);
   if (!CanAfford(Settings().GetOnlineTableConfig(session.TableId()).minChipsRequired)) {
@@ -142,6 +161,7 @@ void LobbyController::OnClickPrivateTableCreate() {
 }
 
 void LobbyController::LoadPrivateTable(int roomId) {
+  if (WaitForSignInHere([this, roomId] { LoadPrivateTable(roomId); })) return;
   GameSession::Instance().SetType(GameType::privateGame);
   GameSession::Instance().SetRoomId(roomId);
   mpClient_->searchAccessType = Room::ACCESS_TYPE_PRIVATE;

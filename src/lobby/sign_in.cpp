@@ -41,13 +41,16 @@ void LobbyController::AutoAuth() {
 }
 
 void LobbyController::AutoAuthWithDevice() {
+  lobby::ChooseAccount(AuthClient::Method::Device);
   if (requests::ActiveSocket() && !requests::IsConnected()) return ShowToast(kUnableToLogin);
   SignInSilently(SignIn::AUTH_WITH_DEVICE);
 }
 
 engine::Routine LobbyController::AuthFBAfterInit() {
   while (!runtime().facebook().IsInitialized()) co_await engine::NextFrame{};
-  if (runtime().facebook().IsLoggedIn()) SignInSilently(SignIn::AUTH_WITH_FACEBOOK_SILENTLY);
+  if (!runtime().facebook().IsLoggedIn()) co_return;
+  lobby::ChooseAccount(AuthClient::Method::Facebook);
+  SignInSilently(SignIn::AUTH_WITH_FACEBOOK_SILENTLY);
 }
 
 // The device's sign-in always forgets what a play button asked for, Facebook's only when it has to
@@ -59,7 +62,7 @@ void LobbyController::SignInSilently(SignIn method) {
 }
 
 void LobbyController::SignInOrConnect(SignIn method) {
-  authMethod_ = method;
+  lobby::AskToSignIn(method);
   if (!requests::ActiveSocket()) return Connect();
   if (awaitingSettings_.empty() || !requests::IsConnected()) return RunPendingSignIn();
   HoldSignInForSettings();
@@ -74,9 +77,10 @@ void LobbyController::HoldSignInForSettings() {
 }
 
 // A sign-in that waited for the connection now waits for its settings, as long as a held one at
-// most. Unlike a held one it stays pending when they are refused, for the next connection.
+// most. Unlike a held one, a sign-in that the user asked for stays pending when they are refused,
+// for the next connection.
 void LobbyController::LimitPendingSignIn() {
-  if (authMethod_ == SignIn::None || awaitingSettings_.empty()) return;
+  if (!lobby::IsSignInPending() || awaitingSettings_.empty()) return;
   pendingSignInLimit_.Stop();  // An earlier connection's, whose settings will never come now.
   pendingSignInLimit_ = StartRoutine(RunHeldSignInLater());
 }
@@ -84,7 +88,7 @@ void LobbyController::LimitPendingSignIn() {
 // Settings that come later still take effect, and a route among them signs in again on the backup.
 engine::Routine LobbyController::RunHeldSignInLater() {
   co_await engine::Seconds{kLongestWait};
-  if (authMethod_ == SignIn::None) co_return;
+  if (!lobby::IsSignInPending()) co_return;
   util::LogWarning("No settings came in {} s: signing in without them", kLongestWait);
   RunPendingSignIn();
 }
@@ -102,68 +106,59 @@ void LobbyController::StopWaitingForSettings() {
   pendingSignInLimit_.Stop();
 }
 
-// A connection to an address that the user's sign-in has not reached, after a route or a
-// fail-over, signs in there too, by the method that went out last.
-void LobbyController::SignInAgainHere() {
-  if (authMethod_ != SignIn::None) return;
-  const AuthClient::Method method = lobby::SignInToRepeatHere();
-  if (method == AuthClient::Method::Device) authMethod_ = SignIn::AUTH_WITH_DEVICE;
-  if (method == AuthClient::Method::Facebook) authMethod_ = SignIn::AUTH_WITH_FACEBOOK_SILENTLY;
+// The account was accepted elsewhere, as a route or a fail-over moved the link while its sign-in
+// was on its way: this connection signs it in too, after its settings when they are on their way.
+void LobbyController::SignInHereLater() {
+  if (awaitingSettings_.empty()) return RunPendingSignIn();
+  ShowWaitingPanel(true);
+  if (!pendingSignInLimit_.IsRunning()) LimitPendingSignIn();
 }
 
 void LobbyController::RunPendingSignIn() {
   StopWaitingForSettings();
-  const SignIn method = std::exchange(authMethod_, SignIn::None);
+  const SignIn method = lobby::TakePendingSignIn();
   if (method == SignIn::AUTH_WITH_FACEBOOK) AuthWithFacebook();
   if (method == SignIn::AUTH_WITH_FACEBOOK_SILENTLY) AuthWithFacebookSilently();
   if (method == SignIn::AUTH_WITH_DEVICE) AuthWithDeviceId();
 }
 
 void LobbyController::AuthWithDeviceId() {
-  lobby::NoteSignInSent(AuthClient::Method::Device);
-  AuthClient::Instance().AuthWithDeviceId(SignInSuccess(&LobbyController::OnConnectedWithDevice),
-                                          SignInFailure(/*isFacebook=*/false));
+  lobby::SendSignIn(SignIn::AUTH_WITH_DEVICE,
+                    SignInSuccess(&LobbyController::OnConnectedWithDevice),
+                    SignInFailure(/*isFacebook=*/false));
 }
 
 void LobbyController::AuthWithFacebookSilently() {
-  AuthClient& client = AuthClient::Instance();
-  if (client.LastAuthMethod() == AuthClient::Method::Device) ClearCachedLeaderboard();
-  lobby::NoteSignInSent(AuthClient::Method::Facebook);
-  client.AuthWithFacebookSilently(SignInSuccess(&LobbyController::OnConnectedWithFacebook),
-                                  SignInFailure(/*isFacebook=*/true));
+  if (AuthClient::Instance().LastAuthMethod() == AuthClient::Method::Device) {
+    ClearCachedLeaderboard();
+  }
+  lobby::SendSignIn(SignIn::AUTH_WITH_FACEBOOK_SILENTLY,
+                    SignInSuccess(&LobbyController::OnConnectedWithFacebook),
+                    SignInFailure(/*isFacebook=*/true));
 }
 
 void LobbyController::AuthWithFacebook() {
-  AuthClient& client = AuthClient::Instance();
-  if (client.AuthMethod() == AuthClient::Method::Device) ClearCachedLeaderboard();
-  lobby::NoteSignInSent(AuthClient::Method::Facebook);
-  client.AuthWithFacebook(SignInSuccess(&LobbyController::OnConnectedWithFacebook),
-                          SignInFailure(/*isFacebook=*/true));
+  if (AuthClient::Instance().AuthMethod() == AuthClient::Method::Device) ClearCachedLeaderboard();
+  lobby::SendSignIn(SignIn::AUTH_WITH_FACEBOOK,
+                    SignInSuccess(&LobbyController::OnConnectedWithFacebook),
+                    SignInFailure(/*isFacebook=*/true));
 }
 
+// The record and the profile have taken the result over already.
 LobbyController::AuthClient::Success LobbyController::SignInSuccess(
     void (LobbyController::*onConnected)(const AuthResult&)) {
-  return [self = util::Ref(this), onConnected,
-          address = GameConfig::Instance().ActiveServerURL()](const AuthResult& result) {
-    lobby::NoteSignInSucceeded(address);
-    lobby::AdoptProfile(result);
-    if (!self) return;
-    self->ShowWaitingPanel(false);
-    std::invoke(onConnected, *self, result);
-  };
+  return Guard([this, onConnected](const AuthResult& result) {
+    ShowWaitingPanel(false);
+    std::invoke(onConnected, *this, result);
+  });
 }
 
 LobbyController::AuthClient::Failure LobbyController::SignInFailure(bool isFacebook) {
-  auto show = Guard([this, isFacebook](const ResponseError& error) {
+  return Guard([this, isFacebook](const ResponseError& error) {
     ShowWaitingPanel(false);
     if (const char* line = LogLineOf(error, isFacebook)) util::LogError("{}", line);
     if (!isFacebook || error.code != ResponseError::kFacebookCancelled) ShowErrorToast(error);
   });
-  return [show,
-          address = GameConfig::Instance().ActiveServerURL()](const ResponseError& error) mutable {
-    lobby::NoteSignInFailed(address);
-    show(error);
-  };
 }
 
 void LobbyController::ShowErrorToast(const ResponseError& err) {
@@ -181,14 +176,15 @@ void LobbyController::OnConnectedWithFacebook(const AuthResult& result) {
   deleteAccountButton->isInteractable = true;
 }
 
+// What a play button asked for goes on only over a connection that accepted the account.
 void LobbyController::OnAuth(const AuthResult& result) {
-  util::Invoke(std::exchange(onConnectAction_, nullptr));
-  if (result.hasWeeklyReward) {
-    weeklyRewardText->text = fmt::format("You are rewarded {0} chips", result.weeklyRewardAmount);
+  if (lobby::IsSignedIn()) util::Invoke(std::exchange(onConnectAction_, nullptr));
+  if (result.hasWeeklyReward && result.weeklyRewardAmount) {
+    weeklyRewardText->text = fmt::format("You are rewarded {0} chips", *result.weeklyRewardAmount);
     weeklyRankText->text = lobby::RankLine(result.weeklyRewardRank);
     ShowWeeklyRewardView();
-  } else if (result.hasDailyBonus) {
-    dailyBonusAmount_ = com::quarnel::multiplayer::BoundedChips(result.dailyBonusAmount);
+  } else if (result.hasDailyBonus && result.dailyBonusAmount) {
+    dailyBonusAmount_ = com::quarnel::multiplayer::BoundedChips(*result.dailyBonusAmount);
     ShowDailyBonusView();
   }
 }

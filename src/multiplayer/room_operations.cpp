@@ -98,7 +98,7 @@ void MultiPlayerClient::Reconnect(ReconnectSuccess onSucess, Failure onFailure) 
     return util::Invoke(onFailure, ResponseError{ResponseError::kNoRoom});
   }
   if (!requests::ActiveSocket()) {
-    return util::Invoke(onFailure, ResponseError{ResponseError::kNoSocket});
+    return util::Invoke(onFailure, requests::NoSocket());
   }
   isReconnecting = true;
   pendingTurnData = noTurnData;

@@ -1,4 +1,6 @@
 // Signing in and out, rewards, free chips, the name and the avatar.
+#include <regex>
+
 #include "lobby/leaderboard_cache.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/menu_views.h"
@@ -96,6 +98,46 @@ TEST_F(AccountTest, RepliesThatArriveAfterTheLobbyIsLeftStillCount) {
   Tap({"offline"});
   app->RunFor(2);
   EXPECT_EQ(Pending(), 0);
+}
+
+// What the server sent of the user's own account but cannot be read never stands in as a default:
+// the app keeps what it knew, in the profile and in the store.
+TEST_F(AccountTest, AnUnreadableValueOfTheAccountKeepsWhatTheAppKnew) {
+  harness.settings().dailyBonus = 0;
+  harness.accounts().Put({.userId = "ann",
+                          .deviceId = app->device.identifier,
+                          .displayName = "Ann",
+                          .chips = 70'000,
+                          .highestChips = 80'000});
+  SignInAs("guest");
+  ASSERT_EQ(profile().CurrentChips(), 70'000);
+  harness.accounts().Put({.userId = "ann",
+                          .deviceId = app->device.identifier,
+                          .displayName = "Ann",
+                          .chips = 1,
+                          .highestChips = 2,
+                          .weeklyReward = 900});
+  Launch();
+  harness.OnNext(Kind::Reply, kGuestSignIn, [](auto& reply) {
+    for (const char* field : {"chips", "highestChips", "displayName", "weeklyRewardAmount"}) {
+      const std::regex value(fmt::format(R"("{}":("[^"]*"|[0-9]+))", field));
+      reply.json = std::regex_replace(reply.json, value, fmt::format(R"("{}":[true])", field));
+    }
+  });
+  Settle();
+  ASSERT_TRUE(lobby::IsSignedIn());
+  EXPECT_EQ(profile().CurrentChips(), 70'000);
+  EXPECT_EQ(profile().HighestChips(), 80'000);
+  EXPECT_EQ(profile().DisplayName(), "Ann");
+  EXPECT_EQ(app->TextOf("profile/chips"), "70K");
+  EXPECT_FALSE(app->IsShown("weeklyReward"));  // No reward of an amount that nobody knows.
+  Tap({"online", "signIn/guest"});
+  EXPECT_TRUE(app->CanTap("tablePicker/search"));
+
+  Launch();  // What the store holds.
+  EXPECT_EQ(profile().CurrentChips(), 70'000);
+  EXPECT_EQ(profile().HighestChips(), 80'000);
+  EXPECT_EQ(profile().DisplayName(), "Ann");
 }
 
 TEST_F(AccountTest, TheDailyBonusLiesOverThePickerAndCountsUpWhenCollected) {
@@ -249,6 +291,18 @@ TEST_F(AccountTest, AnAvatarIsKeptOnlyWhenSignedIn) {
   EXPECT_EQ(account().displayImage, other);
   EXPECT_EQ(Count("updateDisplayImageRequest"), 1);
   EXPECT_TRUE(IsAtHome());
+}
+
+// The new avatar stays on the device, as after any failure, and the user hears why it was not sent.
+TEST_F(AccountTest, AnAvatarChangeLostWithTheLinkSaysSo) {
+  SignInAs("guest");
+  const int avatar = profile().DisplayImage() == 5 ? 6 : 5;
+  harness.DropNext(Kind::Request, "updateDisplayImageRequest");
+  Tap({"profile", "profilePanel/avatar", "avatar" + std::to_string(avatar), "avatarPicker/close"});
+  line->Cut();
+  Settle();
+  EXPECT_TRUE(app->SeesText("Not connected to the server"));
+  EXPECT_EQ(profile().DisplayImage(), avatar);
 }
 
 // An answer that came but cannot be read is said so, and is no lost socket.

@@ -219,6 +219,87 @@ TEST_F(ConnectionTest, ASilentSignInEndsOnTheServerThatTheSlowSettingsRouteTo) {
   }
 }
 
+// The sign-in follows the link: whatever moved it while a sign-in was on its way, the app ends
+// signed in with the same account on the server that it is connected to.
+
+TEST_F(ConnectionTest, AFacebookLoginAcrossAFailOverStaysFacebook) {
+  SignInAs("guest");
+  app->facebook.isHolding = true;  // The login dialog stays open.
+  Tap({"settings", "settingsPanel/login"});
+  harness.SetUp(Address::Main, false);
+  app->RunFor(5);
+  app->facebook.isHolding = false;
+  app->RunFor(2);
+  ASSERT_TRUE(harness.Sent(kFacebookSignIn).back().isViaBackup);
+  harness.ForgetSent();
+
+  line->Cut();  // A connect event on the backup.
+  Settle();
+  line->Restore();
+  app->RunFor(5);
+  EXPECT_EQ(Count(kGuestSignIn), 0);
+  EXPECT_TRUE(lobby::IsSignedInWith(AuthClient::Method::Facebook));
+  EXPECT_EQ(AuthClient::Instance().LastAuthMethod(), AuthClient::Method::Facebook);
+  EXPECT_EQ(profile().UserId(), "1001");
+}
+
+TEST_F(ConnectionTest, ABackupThatRefusesItsSettingsAfterALateRouteIsSignedInTo) {
+  SignInAs("guest");
+  served().isRouteToBackup = true;
+  Launch();
+  harness.ForgetSent();
+  harness.OnNext(Kind::Reply, kSettings, [](auto& reply) { reply.delay = 45; });
+  harness.onMessage = [](lobby_server::Message& message) {
+    if (message.kind == Kind::Reply && message.event == kSettings && message.isViaBackup) {
+      message.json = R"([{"hasError":true,"error":{"code":9,"message":"Busy"}}])";
+    }
+  };
+  app->RunFor(50);
+  const auto signIns = harness.Sent(kGuestSignIn);
+  ASSERT_EQ(signIns.size(), 2u);
+  EXPECT_TRUE(signIns.back().isViaBackup);
+  EXPECT_TRUE(lobby::IsSignedIn());
+  harness.onMessage = nullptr;
+}
+
+// The main server accepts the sign-in after it routed to the backup, whose settings are slow: the
+// play button waits for the backup's sign-in, which the table's requests then follow.
+TEST_F(ConnectionTest, ALobbyLeftWhileASignInAgainWaitsLeavesItDone) {
+  served().isRouteToBackup = true;
+  harness.OnNext(Kind::Reply, kSettings, [](auto& reply) { reply.delay = 45; });
+  harness.OnNext(Kind::Reply, kGuestSignIn, [](auto& reply) { reply.delay = 8; });
+  harness.onMessage = [](lobby_server::Message& message) {
+    if (message.kind == Kind::Reply && message.event == kSettings && message.isViaBackup) {
+      message.delay = 20;
+    }
+  };
+  Tap({"online", "signIn/guest"});
+  ASSERT_TRUE(app->RunUntil([&] { return app->CanTap("tablePicker/search"); }, 120));
+  Tap({"tablePicker/search"});
+  ASSERT_TRUE(app->RunUntil([&] { return app->runtime().sceneName() == "online"; }, 60));
+  const auto signIns = harness.Sent(kGuestSignIn);
+  ASSERT_EQ(signIns.size(), 2u);
+  EXPECT_TRUE(signIns.back().isViaBackup);
+  EXPECT_TRUE(lobby::IsSignedIn());
+  harness.onMessage = nullptr;
+}
+
+TEST_F(ConnectionTest, TheMainServerDyingDuringASilentSignInEndsSignedInOnTheBackup) {
+  SignInAs("facebook");
+  Launch();
+  harness.ForgetSent();
+  harness.DropNext(Kind::Request, kFacebookSignIn);
+  Settle();
+  ASSERT_EQ(Count(kFacebookSignIn), 1);
+  harness.SetUp(Address::Main, false);
+  app->RunFor(10);
+  ASSERT_EQ(Count(kFacebookSignIn), 2);
+  EXPECT_TRUE(harness.Sent(kFacebookSignIn).back().isViaBackup);
+  EXPECT_TRUE(lobby::IsSignedInWith(AuthClient::Method::Facebook));
+  Tap({"online"});
+  EXPECT_TRUE(app->CanTap("tablePicker/search"));
+}
+
 // A switch that was never fetched must not be cached as if it had been.
 TEST_F(ConnectionTest, AFailedFirstFetchOfTheSwitchesCachesNothing) {
   configuration.switchesAddress = "http://switches.invalid/";

@@ -92,6 +92,15 @@ TEST_F(LeaderboardTest, AnUnreadableAnswerIsSaidSo) {
   EXPECT_TRUE(app->SeesText("The server's answer could not be read") && app->IsShown("loading"));
 }
 
+TEST_F(LeaderboardTest, ATabWhoseReplyIsLostWithTheLinkSaysSo) {
+  Tap({"leaderboard"});
+  harness.DropNext(Kind::Request, kFetch);
+  Tap({"local"});
+  line->Cut();
+  Settle();
+  EXPECT_TRUE(app->SeesText("Not connected to the server"));
+}
+
 TEST_F(LeaderboardTest, ItDoesNotOpenWithoutAConnection) {
   line->Cut();
   Settle();

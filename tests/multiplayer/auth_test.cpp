@@ -88,12 +88,12 @@ TEST_F(AuthTest, AMistypedFieldCostsOnlyThatField) {
   Connect();
   client.AuthWithDeviceId(
       [&](auto& result) {
-        heard.push_back(fmt::format("{} {} {} {}", result.userId, result.chips, result.displayImage,
-                                    result.hasDailyBonus));
+        heard.push_back(fmt::format("{} {} {} {}", result.userId, result.chips.value_or(-1),
+                                    result.displayImage.value_or(-1), result.hasDailyBonus));
       },
       Failed());
   Reply(Accepted(R"({"userId":"u1","chips":1234.5,"displayImage":"two","hasDailyBonus":1})"));
-  EXPECT_THAT(heard, ElementsAre("u1 1234 0 false"));
+  EXPECT_THAT(heard, ElementsAre("u1 1234 -1 false"));
   EXPECT_TRUE(client.IsAuthenticated());
   EXPECT_EQ(log.warnings.size(), 1u);
 }

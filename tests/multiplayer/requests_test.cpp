@@ -164,9 +164,10 @@ TEST_F(RequestsTest, ALinkThatIsLostEndsTheRequest) {
   const auto unanswered = server.requests().back();
   app.network.CutLinks();
   app.Step();
-  EXPECT_THAT(TakeHeard(), ElementsAre("2:", "2:"));
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre("2:Not connected to the server", "2:Not connected to the server"));
   Sent(GetServerConfigRequest());
-  EXPECT_THAT(TakeHeard(), ElementsAre("2:"));
+  EXPECT_THAT(TakeHeard(), ElementsAre("2:Not connected to the server"));
 
   Connect();
   server.Reply(unanswered, Accepted(R"({"serverConfig":{}})"));
@@ -176,7 +177,7 @@ TEST_F(RequestsTest, ALinkThatIsLostEndsTheRequest) {
 
 TEST_F(RequestsTest, FailAtOnceWithoutASocket) {
   EXPECT_THAT(Sent(GetServerConfigRequest()), IsEmpty());
-  EXPECT_THAT(heard, ElementsAre("1:"));
+  EXPECT_THAT(heard, ElementsAre("1:Not connected to the server"));
 }
 
 }  // namespace

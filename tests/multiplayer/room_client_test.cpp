@@ -360,7 +360,7 @@ TEST_F(RoomClientTest, AReplyLostOrUnusableEndsItsRequestOnceAndFreezesNothing) 
          app.network.CutLinks();
          app.Step();
        },
-       "2:"},
+       "2:Not connected to the server"},
       {"not JSON", [&] { Reply(R"({"hasError":false,)"); }},
       {"not an object", [&] { Reply("[7]"); }},
       {"a room of the wrong kind", [&] { Reply(Accepted(R"({"eventSerial":30,"room":"9"})")); },
@@ -423,7 +423,8 @@ TEST_F(RoomClientTest, ANameCutInsideAnEmojiCostsOnlyThatCharacter) {
       {"sign-in reply",
        [&] {
          auth::AuthClient::Instance().AuthWithDeviceId(
-             [&](const auto& account) { heard.push_back(account.displayName); }, Failed());
+             [&](const auto& account) { heard.push_back(account.displayName.value_or("")); },
+             Failed());
          Reply(Accepted(fmt::format(R"({{"userId":"u1","displayName":{}}})", kCutName)));
        }},
       {"search reply",
@@ -592,7 +593,7 @@ TEST_F(RoomClientTest, RequestsAnsweredAfterASearchLeaveTheNewRoomAlone) {
     Update(31, R"("roomId":12,"code":1806)");
     EXPECT_EQ(client->Room()->roomId, 12);
     EXPECT_FALSE(client->IsKickedOutOfRoom);
-    EXPECT_THAT(TakeHeard(), ElementsAre("2:", "ok"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("2:Not connected to the server", "ok"));
   }
   EXPECT_THAT(listener.calls, ElementsAre("skip", "skip"));
 }
@@ -635,7 +636,7 @@ TEST_F(RoomClientTest, WithoutASocketNothingIsLeftWaiting) {
   GameConfig::Instance().SetActiveServerURL("http://elsewhere.invalid");
   client->TakeTurn(0, 1, 1, 0, {}, Ok(), Failed());
   client->Reconnect(Ok(), Failed());
-  EXPECT_THAT(heard, ElementsAre("1:", "1:"));
+  EXPECT_THAT(heard, ElementsAre("1:Not connected to the server", "1:Not connected to the server"));
   EXPECT_FALSE(client->isReconnecting || client->IsKickedOutOfRoom);
   EXPECT_EQ(client->pendingTurnData, MultiPlayerClient::noTurnData);
 }

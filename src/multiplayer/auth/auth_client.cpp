@@ -13,7 +13,8 @@ constexpr char kMethodKey[] = "auth.method";
 
 engine::Facebook& FacebookKit() { return engine::Runtime::Current().facebook(); }
 
-// None when a sign-in can be sent.
+// None when a sign-in can be sent. A Facebook sign-in's problem carries no words, so that the lobby
+// says in its own that the login failed; the guest's has its own words.
 std::optional<ResponseError> SocketProblem() {
   const engine::Socket* socket = requests::ActiveSocket();
   if (!socket) return ResponseError{ResponseError::kNoSocket};
@@ -94,21 +95,27 @@ void AuthClient::SignIn(AuthRequest& request, Method method, Success onComplete,
   request.pendingChips = carried.chips;
   request.pendingHandPlayedCount = PlayerProfile::Instance().HandPlayedCountOffline();
   request.pendingHandWonCount = PlayerProfile::Instance().HandWonCountOffline();
+  const std::string address = requests::ActiveSocket() ? requests::ActiveSocket()->address() : "";
   requests::SendRequest(
       request,
-      [this, method, carried, onComplete](const AuthResult& result) {
+      [this, method, carried, onComplete, address](const AuthResult& result) {
+        answeredAddress_ = address;
         SetAuthMethod(method);
         OnAuthSuccess(result, carried);
         util::Invoke(onComplete, result);
       },
-      [this, carried, onError](const ResponseError& error) {
+      [this, carried, onError, address](const ResponseError& error) {
+        answeredAddress_ = address;
         OnAuthFailure(carried);
         util::Invoke(onError, error);
       });
 }
 
 void AuthClient::OnAuthSuccess(const AuthResult& result, const PendingValues& carried) {
-  identity_ = {result.userId, result.displayName, result.displayImage, result.countryISO};
+  identity_.userId = result.userId;
+  identity_.displayName = result.displayName.value_or(identity_.displayName);
+  identity_.displayImage = result.displayImage.value_or(identity_.displayImage);
+  identity_.countryISO = result.countryISO.value_or(identity_.countryISO);
   isAuthenticated_ = true;
   OfflineDataController::Instance().ClearTemp(carried);
 }

@@ -57,6 +57,10 @@ class AuthClient : private util::Lifetime {
   // Logs out of Facebook as well.
   void Logout();
 
+  // While a sign-in's callbacks run: the address over which it went, which may no longer be the
+  // active one.
+  const std::string& AnsweredAddress() const { return answeredAddress_; }
+
  private:
   struct Identity {
     std::string userId = "N/A";
@@ -72,6 +76,7 @@ class AuthClient : private util::Lifetime {
   Identity identity_;
   bool isAuthenticated_ = false;
   Method authMethod = Method::None;
+  std::string answeredAddress_;
 };
 
 }  // namespace com::quarnel::multiplayer::auth

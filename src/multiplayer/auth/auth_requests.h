@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "multiplayer/requests/request.h"
@@ -9,18 +10,21 @@
 namespace com::quarnel::multiplayer::auth {
 
 struct AuthResult {
+  // The account's own values are none when the reply lacks them or holds one that cannot be read:
+  // the app then keeps what it knew, as no default may stand in for the user's chips or name.
   std::string userId;
-  std::string displayName;
-  int displayImage = 0;
-  std::string countryISO;
-  std::int64_t chips = 0;  // With the bonus, the reward and the reported chips.
-  std::int64_t highestChips = 0;
-  int handPlayed = 0;
-  int handWon = 0;
+  std::optional<std::string> displayName;
+  std::optional<int> displayImage;
+  std::optional<std::string> countryISO;
+  std::optional<std::int64_t> chips;  // With the bonus, the reward and the reported chips.
+  std::optional<std::int64_t> highestChips;
+  std::optional<int> handPlayed;
+  std::optional<int> handWon;
+  // A bonus or reward whose amount cannot be read is not announced.
   bool hasDailyBonus = false;
-  std::int64_t dailyBonusAmount = 0;
+  std::optional<std::int64_t> dailyBonusAmount;
   bool hasWeeklyReward = false;
-  std::int64_t weeklyRewardAmount = 0;
+  std::optional<std::int64_t> weeklyRewardAmount;
   int weeklyRewardRank = 0;
 
   bool IsComplete() const { return !userId.empty(); }

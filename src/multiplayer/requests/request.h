@@ -57,7 +57,7 @@ template <class T>
 void SendRequest(const T& request, std::function<void(const typename T::Result&)> onSuccess,
                  Failure onFailure) {
   engine::Socket* socket = ActiveSocket();
-  if (!socket) return util::Invoke(onFailure, ResponseError{ResponseError::kNoSocket});
+  if (!socket) return util::Invoke(onFailure, NoSocket());
   request.Send(
       *socket,
       [onSuccess, onFailure](const std::string& payload) {

@@ -35,11 +35,21 @@ struct ResponseError {
 
 using Failure = std::function<void(const ResponseError&)>;
 
+// The client's words for a request that has no link to go over, or that loses it, as the user
+// sees and the log keeps them.
+inline constexpr char kNotConnectedMessage[] = "Not connected to the server";
+
+// The client's failure for a request that finds no socket for the active address.
+inline ResponseError NoSocket() {
+  return ResponseError{ResponseError::kNoSocket, kNotConnectedMessage};
+}
+
 // The client's failure for a reply that never comes, as the connection was lost first: the
 // request's fate is unknown, and what follows a lost link (a new sign-in, the room's snapshot) is
-// the way to learn it. The message is left empty, as the lobby shows a failure's message to the
-// user as it stands, and a sign-in has words of its own for a socket that is not connected.
-inline ResponseError LostReply() { return ResponseError{ResponseError::kNotConnected}; }
+// the way to learn it.
+inline ResponseError LostReply() {
+  return ResponseError{ResponseError::kNotConnected, kNotConnectedMessage};
+}
 
 // The client's failure for a reply that came over a live link but cannot be used. Its message is
 // shown to the user as it stands; the cause is in the log.
