@@ -11,7 +11,7 @@ namespace {
 // A request may meet a link that is down, or lose its reply with the link (the client's code 2), or
 // meet a table that has ended while the app was paused. The log escapes the error's line break.
 bool IsProblem(util::LogLevel level, std::string_view line) {
-  constexpr std::string_view kLostReply = R"(ErrorCode: 2\n Message: )";
+  constexpr std::string_view kLostReply = R"(ErrorCode: 2\n Message: Not connected to the server)";
   return level != util::LogLevel::Information && !line.ends_with("the socket is not connected") &&
          !line.ends_with(kLostReply) && !line.ends_with("You do not sit at that table");
 }
