@@ -86,7 +86,9 @@ void Game::GameSettings::Fields(util::Archive& field) {
 
 // The state, like a code, chooses what the table does with the message: no default may stand in.
 // Of the counters and seats, only those that the table reads identify; the others, such as
-// `lastTrickRoundWinner`, are the server's and keep their defaults whatever they hold.
+// `lastTrickRoundWinner`, are the server's and keep their defaults whatever they hold. The highest
+// bidder, the multiplier and its caller are among them: the restore checks them against what it
+// reads, or derives them by the rules of the game.
 void Game::GameData::Fields(util::Archive& field) {
   field("state", state, kIdentifies);
   field("cards", cards, kIdentifies);
@@ -94,12 +96,12 @@ void Game::GameData::Fields(util::Archive& field) {
   field("bids", bids);
   field("isBidComplete", isBidComplete);
   field("bidCompleteCount", bidCompleteCount, kIdentifies);
-  field("currentMaxBidder", currentMaxBidder, kIdentifies);
+  field("currentMaxBidder", currentMaxBidder);
   field("currentMaxBid", currentMaxBid);
   field("bidValue", bidValue);
   field("biddedPlayerNo", biddedPlayerNo, kIdentifies);
   field("scoreMultiplier", scoreMultiplier);
-  field("multiplierCaller", multiplierCaller, kIdentifies);
+  field("multiplierCaller", multiplierCaller);
   field("doubleBidCompletedCount", doubleBidCompletedCount);
   field("isDoubleComplete", isDoubleComplete);
   field("redoubleBidCompletedCount", redoubleBidCompletedCount);

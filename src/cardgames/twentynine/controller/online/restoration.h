@@ -82,6 +82,7 @@ class GameControllerOnline::Restoration {
   void CoveredButton();
   void ScoreBoards() { view_.ShowScoreBoards(); }
   void ShowContract();
+  void ShowMultiplierMark();
   void ShowMarriageMark();
 
   // The questions.

@@ -12,10 +12,6 @@ using Values = TableValues;
 
 constexpr float kPauseBeforeCollecting = 0.1f;
 
-bool IsSingleHand(const RoundData& round) {
-  return round.scoreMultiplier == Values::kSingleHandFactor;
-}
-
 bool HasAnswered(const RoundData& round, int seat) {
   switch (round.state) {
     case RoundData::WAITING_PARTICIPANT_BID_POINTS:
@@ -34,6 +30,44 @@ bool HasAnswered(const RoundData& round, int seat) {
 
 std::span<const RoundData::TurnData> TrickOf(const RoundData& round) {
   return std::span(round.turnDatas).first(round.turnCompleteCount);
+}
+
+int LeaderOfTrick(const RoundData& round) {
+  return TrickOf(round).empty() ? round.nextPlayer : TrickOf(round).front().seat;
+}
+
+// The one seat none of whose cards has been played, or none.
+int SeatWithNothingPlayed(const RoundData& round) {
+  int idle = Values::NONE;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const std::vector<int> hand = DealtCards(round, seat, Values::CARD_PER_HAND);
+    if (std::ranges::any_of(hand, [&](int card) { return IsSet(round.isCardPlayed, card); })) {
+      continue;
+    }
+    if (idle != Values::NONE) return Values::NONE;
+    idle = seat;
+  }
+  return idle;
+}
+
+// The lone player leads every trick while the single hand lives, and its partner plays no card: a
+// round that is over may have ended on a trick that another seat won.
+int SingleHandPlayer(const AbstractGameData& table, const RoundData& round) {
+  const int idle = round.state == RoundData::COMPLETE ? SeatWithNothingPlayed(round) : Values::NONE;
+  return IsSeat(idle) ? table.GetPartnerSeat(idle) : LeaderOfTrick(round);
+}
+
+// The base bidder holds the highest bid once it has matched it, and a challenger who has just
+// raised it holds it until the base bidder answers. Nobody has bid it when the base bidder opened
+// with a pass: the next seat holds the auction then.
+int HolderOf(const RoundData& round) {
+  const int highest = std::max(round.currentMaxBid, Values::BID_MIN);
+  const auto hasBidHighest = [&](int seat) { return round.bids[seat] == highest; };
+  if (hasBidHighest(round.baseBidder)) return round.baseBidder;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (hasBidHighest(seat)) return seat;
+  }
+  return round.baseBidder;
 }
 
 }  // namespace
@@ -293,14 +327,18 @@ void GameControllerOnline::Restoration::UpdateTurnData(int seat, int rawValue, i
 
 // The contract.
 
-// What the cards' marks and values depend on.
+// What the cards' marks and values depend on. A snapshot that tells no factor leaves the table's.
 void GameControllerOnline::Restoration::Contract() {
-  const int factor = round_.scoreMultiplier;
-  const bool isCalled = factor >= Values::kDoubledFactor && factor <= Values::kRedoubledFactor;
-  table_.scoreFactor = isCalled ? factor : Values::kPlainFactor;
   table_.isTrumpShowed = round_.isTrumpShowed;
-  table_.isSingleHandPlaying = false;
-  if (IsSingleHand(round_)) BeginSingleHand(table_, round_.multiplierCaller);
+  if (const std::optional<int> factor = FactorOf(round_)) {
+    table_.scoreFactor = *factor;
+    table_.isSingleHandPlaying = false;
+    if (*factor == Values::kSingleHandFactor) {
+      BeginSingleHand(table_, SingleHandPlayer(table_, round_));
+    }
+  } else if (table_.isSingleHandPlaying) {
+    BeginSingleHand(table_, table_.singleHandPlayingPlayer);
+  }
   UpdateBidAndPointsOnReconnect();
   TrumpRestore();
 }
@@ -328,7 +366,7 @@ void GameControllerOnline::Restoration::BidderCopy() {
   table_.biddedPlayerNo = round_.biddedPlayerNo;
   const bool isNamed = CardUtil::IsSuit(round_.trumpSuit);
   const int trump = isNamed ? round_.trumpSuit : Values::card7th;
-  table_.trumpType = IsSingleHand(round_) ? Values::NONE : trump;
+  table_.trumpType = table_.isSingleHandPlaying ? Values::NONE : trump;
 }
 
 void GameControllerOnline::Restoration::TrumpRestore() {
@@ -361,10 +399,19 @@ void GameControllerOnline::Restoration::ShowContract() {
   controller_.UpdatePoints();
   ScoreBoards();
   ShowMarriageMark();
+  ShowMultiplierMark();
+}
+
+// Only the bidder's opponents double, and only the bidder's side redoubles: a caller that could not
+// have made the call gets no mark.
+void GameControllerOnline::Restoration::ShowMultiplierMark() {
   const int caller = round_.multiplierCaller;
   if (!IsSeat(caller)) return;
-  if (table_.scoreFactor == Values::kDoubledFactor) view_.OnParticipantBidDouble(table_, caller);
-  if (table_.scoreFactor == Values::kRedoubledFactor) {
+  const bool isBiddersSide = AbstractGameData::IsSameTeam(caller, table_.biddedPlayerNo);
+  if (table_.scoreFactor == Values::kDoubledFactor && !isBiddersSide) {
+    view_.OnParticipantBidDouble(table_, caller);
+  }
+  if (table_.scoreFactor == Values::kRedoubledFactor && isBiddersSide) {
     view_.OnParticipantBidRedouble(table_, caller);
   }
 }
@@ -391,7 +438,7 @@ void GameControllerOnline::Restoration::BidRestore() {
     if (round_.bids[seat] != Values::BID_NONE) table_.SetCurrentBid(seat, round_.bids[seat]);
   }
   table_.baseBiddingPlayer = round_.baseBidder;
-  table_.currentMaxBiddedPlayerNo = round_.currentMaxBidder;
+  table_.currentMaxBiddedPlayerNo = HolderOf(round_);
   table_.currentMaxBidValue = std::max(round_.currentMaxBid, Values::BID_MIN);
   table_.bidCompleteCount = static_cast<int>(std::ranges::count(round_.bids, Values::BID_PASS));
   table_.nextPlayer = round_.nextBidder;
@@ -491,8 +538,7 @@ void GameControllerOnline::Restoration::TrickRestore() {
 // A complete trick waits, so that the updates held back by the room client come first.
 void GameControllerOnline::Restoration::ResumeTrick() {
   CopyTrickNumber();
-  table_.firstPlayingPlayer =
-      TrickOf(round_).empty() ? round_.nextPlayer : TrickOf(round_).front().seat;
+  table_.firstPlayingPlayer = LeaderOfTrick(round_);
   controller_.isReconnectedNow = false;
   controller_.SetState(State::GS_WAITING_PARTICIPANT_DECISION);
   if (!controller_.IsTrickComplete()) return TurnWait();

@@ -77,7 +77,6 @@ bool HasSoundAuction(const RoundData& round) {
 
 bool HasSoundBidders(const RoundData& round) {
   return IsSeat(round.baseBidder) && IsSeat(round.nextBidder) && IsSeat(round.nextPlayer) &&
-         (IsSeat(round.currentMaxBidder) || round.currentMaxBidder == Values::NONE) &&
          round.currentMaxBid <= Values::BID_MAX && IsCount(round.bidCompleteCount);
 }
 
@@ -85,8 +84,9 @@ bool HasSoundBid(const RoundData& round) {
   return IsSeat(round.biddedPlayerNo) && IsCount(round.bidValue) && IsCount(round.bidExtraValue);
 }
 
+// A single hand has no trump, and its lone player is the leader that the trick's check covers.
 bool HasSoundTrump(const RoundData& round) {
-  if (round.scoreMultiplier == Values::kSingleHandFactor) return IsSeat(round.multiplierCaller);
+  if (FactorOf(round) == Values::kSingleHandFactor) return true;
   if (IsBeforeSecondDeal(round) && round.is7thCardTrump) return true;
   if (!round.is7thCardTrump || round.isTrumpShowed) return CardUtil::IsSuit(round.trumpSuit);
   const std::vector<int> hand = DealtCards(round, round.biddedPlayerNo, Values::CARD_PER_HAND);
@@ -147,6 +147,15 @@ bool HasContract(const RoundData& round) {
                RoundData::DISTRIBUTING_CARD_TWO, RoundData::WAITING_PARTICIPANT_SINGLE_HAND,
                RoundData::COMPLETE_BIDDING, RoundData::WAITING_TURN_COMPLETE,
                RoundData::TRICK_ROUND_COMPLETE, RoundData::SKIPING_ROUND, RoundData::COMPLETE});
+}
+
+std::optional<int> FactorOf(const RoundData& round) {
+  constexpr int kFactors[] = {Values::kPlainFactor, Values::kDoubledFactor,
+                              Values::kSingleHandFactor, Values::kRedoubledFactor};
+  if (IsOneOf(round.scoreMultiplier, kFactors)) return round.scoreMultiplier;
+  const bool hasNoTrump = round.isTrumpShowed && !CardUtil::IsSuit(round.trumpSuit);
+  if (HasContract(round) && hasNoTrump) return Values::kSingleHandFactor;
+  return std::nullopt;
 }
 
 bool IsBeforeSecondDeal(const RoundData& round) {

@@ -2,6 +2,7 @@
 // server's seats, suits and cards, so none may be used unchecked.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,10 @@ std::vector<int> DealtCards(const RoundData& round, int seat, int count);
 // The trump has been chosen: the double question is open, or the round is further on.
 bool HasContract(const RoundData& round);
 bool IsBeforeSecondDeal(const RoundData& round);
+// The score factor that the snapshot tells: its multiplier where that names a factor, else a single
+// hand where the trump is shown and names no suit, as only a single hand has none. Nothing where
+// the table must keep its own.
+std::optional<int> FactorOf(const RoundData& round);
 
 // Both answer what is wrong, or nothing. The first checks what following a game reads, the second
 // all that rebuilding the table does.

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "cardgames/twentynine/controller/online/online_table.h"
+#include "util/json.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ class ScriptedTable : public OnlineTable {
     harness.onMessage = [this](lobby_server::Message& message) {
       if (message.event != kReconnect) message.copies = 0;
       if (message.kind != Kind::Reply) return;
-      message.json = fmt::format(R"({{"hasError":false,"result":{}}})", util::ToJson(reply_));
+      util::Json reply = util::ParseJson(util::ToJson(reply_));
+      if (spoil_) spoil_(reply["room"]);
+      message.json = fmt::format(R"({{"hasError":false,"result":{}}})", util::DumpJson(reply));
     };
   }
 
@@ -34,8 +37,11 @@ class ScriptedTable : public OnlineTable {
     return room;
   }
 
-  void Restore(const Room& room, std::int64_t waitedMilliseconds = 0) {
+  // `spoil` changes the reply's room as the server writes it.
+  void Restore(const Room& room, std::int64_t waitedMilliseconds = 0,
+               std::function<void(util::Json&)> spoil = {}) {
     reply_ = {std::make_shared<Room>(room), room.lastEventTime + waitedMilliseconds};
+    spoil_ = std::move(spoil);
     const auto scope = app.Enter();
     guest.game()->OnGameStateOutOfSync();
     ASSERT_TRUE(app.RunUntil([&] { return !guest.client().isReconnecting; }, 1));
@@ -45,6 +51,7 @@ class ScriptedTable : public OnlineTable {
 
  private:
   Reply reply_;
+  std::function<void(util::Json&)> spoil_;
 };
 
 // One step of a round in which the seats call `multipliers` and otherwise act at random.
@@ -94,9 +101,10 @@ std::vector<RoundData> Moments(std::uint64_t seed, std::vector<int> multipliers 
   return moments;
 }
 
-RoundData FirstMoment(const std::function<bool(const RoundData&)>& isWanted) {
+RoundData FirstMoment(const std::function<bool(const RoundData&)>& isWanted,
+                      const std::vector<int>& multipliers = {}) {
   for (std::uint64_t seed = 1;; ++seed) {
-    for (const RoundData& moment : Moments(seed)) {
+    for (const RoundData& moment : Moments(seed, multipliers)) {
       if (isWanted(moment)) return moment;
     }
   }
@@ -260,6 +268,129 @@ TEST(OnlineReconnection, LeavesTheUserWhatIsLeftOfTheWait) {
   }
 }
 
+std::string CallShownAt(driver::Driver& app, int seat) {
+  const std::string path = fmt::format("seat{}/call", seat);
+  return app.IsShown(path) ? app.TextOf(path) : "";
+}
+
+// What no part of the table's rules reads is the server's own, as a server of another dialect
+// writes it: the restore checks the highest bidder, the multiplier and its caller against what it
+// reads, keeps the table's factor where the snapshot names none, and derives the rest by the rules.
+TEST(OnlineReconnection, FieldsThatTheRulesDoNotReadRestoreTheSameTable) {
+  constexpr int kSingleHand = lobby_server::kSingleHand;
+  constexpr int kLost = 29;  // A single hand's contract once another seat has won a trick.
+  const auto inTrickWith = [](int factor) {
+    return [factor](const RoundData& round) {
+      return IsInTrick(round, 2) && round.trickRoundCount > 0 && round.scoreMultiplier == factor &&
+             round.multiplierCaller != 0;
+    };
+  };
+  const auto singleHandIn = [](int state, int bid = 0) {
+    return [state, bid](const RoundData& round) {
+      return round.state == state && round.scoreMultiplier == kSingleHand && round.bidValue == bid;
+    };
+  };
+  const auto bidding = [](const std::function<bool(const RoundData&)>& isWanted) {
+    return [isWanted](const RoundData& round) {
+      return round.state == RoundData::WAITING_PARTICIPANT_BID_POINTS && isWanted(round);
+    };
+  };
+  const auto highestBids = [](const RoundData& round) {
+    return std::ranges::count(round.bids, std::max(round.currentMaxBid, 16));
+  };
+  const struct {
+    const char* name;
+    std::vector<int> multipliers;
+    std::function<bool(const RoundData&)> isWanted;
+  } kMoments[] = {
+      {"doubled", {2}, inTrickWith(2)},
+      {"redoubled", {2, 4}, inTrickWith(4)},
+      {"single hand before its first trick", {3}, singleHandIn(RoundData::COMPLETE_BIDDING)},
+      {"single hand in a trick",
+       {3},
+       [](const RoundData& round) {
+         return IsInTrick(round, 2) && round.trickRoundCount > 0 && round.scoreMultiplier == 3;
+       }},
+      {"single hand between tricks", {3}, singleHandIn(RoundData::TRICK_ROUND_COMPLETE)},
+      {"single hand lost", {3}, singleHandIn(RoundData::COMPLETE, kLost)},
+      {"auction matched by the base bidder", {}, bidding([&](const RoundData& round) {
+         return highestBids(round) == 2;
+       })},
+      {"auction raised by a challenger", {}, bidding([](const RoundData& round) {
+         return round.currentMaxBidder != round.baseBidder;
+       })},
+      {"auction opened with a pass", {}, bidding([&](const RoundData& round) {
+         return round.bidCompleteCount > 0 && highestBids(round) == 0;
+       })},
+  };
+  const char* const kUnread[] = {"currentMaxBidder",
+                                 "multiplierCaller",
+                                 "scoreMultiplier",
+                                 "doubleBidCompletedCount",
+                                 "redoubleBidCompletedCount",
+                                 "singleHandBidCompletedCount",
+                                 "trickWinCounts",
+                                 "isTurnComplete",
+                                 "lastTrickRoundWinner"};
+  const util::Json kOddValues[] = {nullptr, "n/a", 0.5, util::Json::object()};
+
+  for (const auto& [name, multipliers, isWanted] : kMoments) {
+    const RoundData moment = FirstMoment(isWanted, multipliers);
+    const bool isDoubled = moment.scoreMultiplier == 2 || moment.scoreMultiplier == 4;
+    for (const util::Json& odd : kOddValues) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, util::DumpJson(odd)));
+      const auto spoil = [&](util::Json& room) {
+        for (const char* field : kUnread) room["game"]["gameData"][field] = odd;
+      };
+      ScriptedTable online;
+      const Room room = online.With(moment);
+      online.Restore(room);
+      ASSERT_NO_THROW(simulate::CheckTable(online.table(), room));
+      std::vector<std::string> calls;
+      for (int seat = 1; seat < 4; ++seat) calls.push_back(CallShownAt(online.app, seat));
+
+      // The table knew the factor, and keeps it; a single hand and an auction tell their own.
+      const auto restoresTheSame = [&](ScriptedTable& table) {
+        table.Restore(room, 0, spoil);
+        table.app.Step();
+        ASSERT_TRUE(table.guest.table()) << table.guest.firstProblem;
+        EXPECT_NO_THROW(simulate::CheckTable(table.table(), room));
+      };
+      restoresTheSame(online);
+      if (!isDoubled) {
+        ScriptedTable unknowing;
+        restoresTheSame(unknowing);
+      }
+      if (!isDoubled) continue;
+      const std::string call = moment.scoreMultiplier == 2 ? "Double" : "Redouble";
+      EXPECT_EQ(calls[moment.multiplierCaller - 1], call);
+      EXPECT_EQ(std::ranges::count(calls, ""), 2);
+    }
+  }
+}
+
+// A caller on the side that may not make its call is no caller.
+TEST(OnlineReconnection, MarksAMultiplierOnlyOnASeatThatMayCallIt) {
+  for (const auto& [factor, calls] :
+       {std::pair{2, std::vector{2}}, std::pair{4, std::vector{2, 4}}}) {
+    RoundData moment = FirstMoment(
+        [factor](const RoundData& round) {
+          return IsInTrick(round, 1) && round.scoreMultiplier == factor;
+        },
+        calls);
+    for (int caller = 1; caller < 4; ++caller) {
+      SCOPED_TRACE(fmt::format("factor {}, caller {}", factor, caller));
+      moment.multiplierCaller = caller;
+      const bool isBiddersSide = (caller - moment.biddedPlayerNo) % 2 == 0;
+      const bool mayCall = isBiddersSide == (factor == 4);
+      ScriptedTable online;
+      online.Restore(online.With(moment));
+      EXPECT_EQ(CallShownAt(online.app, caller),
+                mayCall ? (factor == 2 ? "Double" : "Redouble") : "");
+    }
+  }
+}
+
 TEST(OnlineReconnection, AnInvalidSnapshotLeadsToTheLobby) {
   void (*const kFlaws[])(Room&) = {
       [](Room& room) { room.seatCount = 5; },
@@ -273,7 +404,6 @@ TEST(OnlineReconnection, AnInvalidSnapshotLeadsToTheLobby) {
       [](Room& room) { room.game.gameData.isCardPlayed.clear(); },
       [](Room& room) { room.game.gameData.biddedPlayerNo = 4; },
       [](Room& room) { room.game.gameData.trumpSuit = 9, room.game.gameData.isTrumpShowed = true; },
-      [](Room& room) { room.game.gameData.scoreMultiplier = 3; },
       [](Room& room) { room.game.gameData.nextPlayer = 4; },
       [](Room& room) { room.game.gameData.turnCompleteCount = 3; },
       [](Room& room) { room.game.gameData.turnDatas[0].seat ^= 2; },
