@@ -37,12 +37,14 @@ struct Game {
     int loginMethod = 0;
     int displayImage = 0;  // The avatar's number.
     std::string country;   // ISO 3166-1 alpha-2.
-    std::int64_t currentChips = 0;
+    // None when the server sent none that can be read: no default may stand in for the user's
+    // own chips, which the table writes into the profile.
+    std::optional<std::int64_t> currentChips;
 
     std::string GetStatus() const override { return status; }
     std::string GetParticipantId() const override { return participantId; }
     std::string GetDisplayName() const override { return displayName; }
-    std::int64_t GetChips() const override { return currentChips; }
+    std::int64_t GetChips() const override { return currentChips.value_or(0); }
     std::string GetCountry() const override { return country; }
     bool IsActive() const { return status == GameParticipantStatusActive; }
 

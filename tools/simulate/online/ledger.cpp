@@ -48,7 +48,7 @@ void Ledger::Follow(lobby_server::Server& server, int roomId) {
     Result& result = results_[room.game.gameId];
     result = {SidesOf(room.game.gameData.scores), game.isForfeit};
     for (const auto& seated : room.game.participants) {
-      if (seated.IsActive()) result.chips[seated.participantId] = seated.currentChips;
+      if (seated.IsActive()) result.chips[seated.participantId] = seated.GetChips();
     }
   };
 }

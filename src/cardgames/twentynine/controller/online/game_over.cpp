@@ -105,7 +105,7 @@ void Controller::Settle(std::vector<int> seats) {
   winnerGain = gameData->GetPot() / std::ssize(winners);
   for (const int seat : winners) {
     if (seat == UserSeat()) PayUser(winnerGain);
-    runningRoom_->game.participants[seat].currentChips += winnerGain;
+    if (auto& chips = runningRoom_->game.participants[seat].currentChips) *chips += winnerGain;
     if (Player* player = gameData->GetParticipantInSeat(seat)) player->AddChips(winnerGain);
   }
 }

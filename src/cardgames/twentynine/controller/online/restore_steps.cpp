@@ -85,7 +85,7 @@ void GameControllerOnline::Restoration::UpdateSeats() {
       if (isWaiting) controller_.EmptySeat(seat);
     } else if (isWaiting || !table_.players[seat]) {
       util::LogInfo("{} join with chips {}", util::FromOutside(participant.displayName),
-                    participant.currentChips);
+                    participant.GetChips());
       controller_.SeatParticipant(seat, participant);
     } else if (room_.IsParticipantBot(seat) && !table_.players[seat]->IsBot()) {
       controller_.ReplaceByBot(seat);
@@ -117,14 +117,18 @@ void GameControllerOnline::Restoration::UpdateChipsOnReconnect() {
 }
 
 // What was won in a game that ended unseen depends on who sat there then: only the server knows.
+// Chips that the snapshot holds in a form that cannot be read leave what the app knew.
 void GameControllerOnline::Restoration::AdoptChips() {
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (!participants_[seat].IsActive()) continue;
-    table_.players[seat]->SetChips(participants_[seat].currentChips);
+    const std::optional<std::int64_t>& chips = participants_[seat].currentChips;
+    if (!participants_[seat].IsActive() || !chips) continue;
+    table_.players[seat]->SetChips(*chips);
     if (!controller_.isSettled_) view_.UpdateParticipantChipsView(table_, seat);
   }
+  const std::optional<std::int64_t>& userChips = participants_[table_.GetUserSeat()].currentChips;
+  if (!userChips) return;
   PlayerProfile& profile = PlayerProfile::Instance();
-  profile.SetCurrentChips(participants_[table_.GetUserSeat()].currentChips);
+  profile.SetCurrentChips(*userChips);
   profile.SetHighestChips(profile.CurrentChips());
   view_.SetUserChips();
 }

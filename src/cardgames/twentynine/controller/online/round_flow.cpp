@@ -142,7 +142,7 @@ engine::Routine Controller::AddChipsToPotCoroutine(std::shared_ptr<Room> room) {
     if (seat == UserSeat()) ChargeUserBet();
     if (!PaysBet(*room, seat)) continue;
     gameData->players[seat]->RemoveChips(room->bet);
-    room->game.participants[seat].currentChips -= room->bet;
+    if (auto& chips = room->game.participants[seat].currentChips) *chips -= room->bet;
     uiController->UpdateParticipantChipsView(*gameData, seat);
     gameData->AddToPot(room->bet);
     soundController->PlaySoundEffect(sound::kBlindBet);

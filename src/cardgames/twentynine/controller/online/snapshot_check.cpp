@@ -16,6 +16,8 @@ constexpr std::int64_t kMostChips = 1'000'000'000'000'000;
 constexpr int kLargestCount = 1'000'000;
 
 bool IsAmount(std::int64_t chips) { return chips >= -kMostChips && chips <= kMostChips; }
+// Chips that could not be read are none, and leave what the app knew.
+bool IsNoneOrAmount(const std::optional<std::int64_t>& chips) { return !chips || IsAmount(*chips); }
 bool IsCount(int count) { return count >= -kLargestCount && count <= kLargestCount; }
 bool IsPerSide(const std::vector<int>& values) {
   return values.size() == 2 && std::ranges::all_of(values, IsCount);
@@ -65,7 +67,7 @@ bool HasDealer(const RoundData& round) {
 
 bool HasSoundChips(const Room& room) {
   return room.bet >= 0 && room.pot >= 0 && IsAmount(room.bet) && IsAmount(room.pot) &&
-         std::ranges::all_of(room.game.participants, IsAmount,
+         std::ranges::all_of(room.game.participants, IsNoneOrAmount,
                              &Game::GameParticipant::currentChips);
 }
 

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "cardgames/twentynine/controller/online/online_table.h"
+#include "multiplayer/stored_chips.h"
 #include "util/json.h"
 
 namespace {
@@ -422,6 +423,34 @@ TEST(OnlineReconnection, AnInvalidSnapshotLeadsToTheLobby) {
     EXPECT_EQ(online.CountOf(kReconnect), 1u);
     EXPECT_THAT(online.guest.firstProblem, testing::StartsWith("Unable to restore the table"));
     EXPECT_EQ(online.Chips(), online.settings.startingChips);
+  }
+}
+
+// A reconnection into another game takes the user's chips from the snapshot, unless they cannot be
+// read: then the app keeps what it knew, in the profile and in the preferences.
+TEST(OnlineReconnection, TheUsersChipsInASnapshotAreTakenOnlyWhenTheyCanBeRead) {
+  constexpr std::int64_t kSent = 123'456;
+  const RoundData bidding = FirstMoment([](const RoundData& round) {
+    return round.state == RoundData::WAITING_PARTICIPANT_BID_POINTS;
+  });
+  for (const char* const unreadable : {"", R"("123456")", "null", "{}", "1e300"}) {
+    SCOPED_TRACE(unreadable);
+    ScriptedTable online;
+    Room room = online.With(bidding);
+    online.Restore(room);
+    const std::int64_t known = online.Chips();
+    ++room.game.gameId;
+    const int seat = online.table().GetUserSeat();
+    room.game.participants[seat].currentChips = kSent;
+    online.Restore(room, 0, [&](util::Json& json) {
+      if (*unreadable)
+        json["game"]["participants"][seat]["currentChips"] = util::ParseJson(unreadable);
+    });
+    // What the app knew, less the new game's bet.
+    const std::int64_t expected = *unreadable ? known - room.bet : kSent;
+    EXPECT_EQ(online.Chips(), expected);
+    const auto scope = online.app.Enter();
+    EXPECT_EQ(com::quarnel::multiplayer::StoredChips("chips"), expected);
   }
 }
 
