@@ -96,6 +96,7 @@ void Hostile::Change(lobby_server::Message& message, double now) {
   if (!mutation) return;
   message.json = *Apply(message.json, *mutation);
   lastChange_ = now;
+  Trace(message, *mutation, now);
   run_.AddFault(fmt::format("values changed to {}", NameOf(mutation->kind)));
   if (Chance(kKeptChanges)) {
     kept_ = mutation;
@@ -108,6 +109,7 @@ void Hostile::KeepChanging(lobby_server::Message& message, double now) {
   if (std::optional<std::string> changed = Apply(message.json, *kept_)) {
     message.json = std::move(*changed);
     lastChange_ = now;
+    Trace(message, *kept_, now);
     run_.Count("values changed again as the server kept making a change");
   }
 }
@@ -118,6 +120,13 @@ void Hostile::SpeakDialect(lobby_server::Message& message) {
   if (document.is_discarded()) return;
   FillUnread(document, Json::parse(dialect_));
   message.json = document.dump();
+}
+
+void Hostile::Trace(const lobby_server::Message& message, const Mutation& mutation, double now) {
+  constexpr std::array kKinds{"request", "reply", "push"};
+  run_.Trace(now, "{} gets the {} {} with {} changed to {}", guest_.profile().UserId(),
+             kKinds[static_cast<int>(message.kind)], message.event, mutation.path,
+             NameOf(mutation.kind));
 }
 
 // A burst of chat messages ahead of this push, or many copies of this room update.
@@ -134,6 +143,7 @@ void Hostile::Burst(lobby_server::Message& message, double now) {
   }
   lastChange_ = now;
   drainedAt_ = std::max(drainedAt_, now) + size * frameTime_;
+  run_.Trace(now, "{} gets a burst of {} with {}", guest_.profile().UserId(), size, message.event);
 }
 
 }  // namespace simulate

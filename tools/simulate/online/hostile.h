@@ -34,6 +34,7 @@ class Hostile {
   void KeepChanging(lobby_server::Message& message, double now);
   void SpeakDialect(lobby_server::Message& message);
   void Burst(lobby_server::Message& message, double now);
+  void Trace(const lobby_server::Message& message, const Mutation& mutation, double now);
 
   Run& run_;
   Guest& guest_;
