@@ -30,7 +30,10 @@ class Hostile {
 
  private:
   bool Chance(int perMille) { return !isRetired_ && random_.Range(0, 1000) < perMille; }
-  void Change(lobby_server::Message& message, double now);
+  // Keeps making the change for a while, `keptPerMille` times in a thousand.
+  void Change(lobby_server::Message& message, double now, const std::optional<Mutation>& mutation,
+              int keptPerMille);
+  void ChangeRestore(lobby_server::Message& message, double now);
   void KeepChanging(lobby_server::Message& message, double now);
   void SpeakDialect(lobby_server::Message& message);
   void Burst(lobby_server::Message& message, double now);
