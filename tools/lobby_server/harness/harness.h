@@ -58,6 +58,8 @@ class Harness : private util::Lifetime {
     // Seconds one way, drawn anew for each message. The order is kept.
     double minLatency = 0;
     double maxLatency = 0;
+    // Links that the server ended while the app's end was open, for silence among others.
+    int linksEndedByServer = 0;
 
    private:
     friend class Harness;

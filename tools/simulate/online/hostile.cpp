@@ -168,6 +168,7 @@ void Hostile::Burst(lobby_server::Message& message, double now) {
     run_.AddFault("bursts of chat messages");
   }
   lastChange_ = now;
+  if (now >= drainedAt_) drainFrom_ = now;
   drainedAt_ = std::max(drainedAt_, now) + size * frameTime_;
   run_.Trace(now, "{} gets a burst of {} with {}", guest_.profile().UserId(), size, message.event);
 }

@@ -27,6 +27,8 @@ class Hostile {
   // On the game's clock: the last change, and when the last burst will have drained.
   std::optional<double> lastChange() const { return lastChange_; }
   double drainedAt() const { return drainedAt_; }
+  // When the bursts that drain until `drainedAt` began.
+  double drainFrom() const { return drainFrom_; }
 
  private:
   bool Chance(int perMille) { return !isRetired_ && random_.Range(0, 1000) < perMille; }
@@ -47,6 +49,7 @@ class Hostile {
   bool isRetired_ = false;
   std::optional<double> lastChange_;
   double drainedAt_ = 0;
+  double drainFrom_ = 0;
   // A change that the server keeps making to every message that holds its value, until then.
   std::optional<Mutation> kept_;
   double keptUntil_ = 0;

@@ -58,6 +58,9 @@ struct Seat {
   double outOfStep = 0;     // Seconds for which the app has lagged behind the server's table.
   int spoiledRestores = 0;  // Changed reconnection replies since the app was last in step.
   std::optional<double> lastChange;  // The hostile server's last change that the referee has seen.
+  std::size_t linkAttempts = 0;      // The app's attempts to open a link, so far.
+  int linksEnded = 0;                // Links that the server ended, so far.
+  double interferedAt = -1;          // The last time that the line was cut or the app paused.
   // On the game's clock.
   double awayFrom = 0;
   double awayUntil = 0;
@@ -140,6 +143,8 @@ class OnlineGame {
   void Watch(Seat& seat) {
     Require(RoomOf(seat) == RoomOf(seats_.front()), "the users did not meet at one table");
     seat.watcher.emplace(run_, seat.guest, ledger_);
+    seat.linkAttempts = seat.guest.app.network.attempts.size();
+    seat.linksEnded = seat.guest.line.linksEndedByServer;
     seat.watcher->Observe(harness_.server().now());
     PlanAbsence(seat);
     if (seats_.size() > 1 && Chance(kLeavers, random_)) {
@@ -249,6 +254,7 @@ class OnlineGame {
     if (!hasChanges_) return seat.watcher->Observe(harness_.server().now());
     ObserveAfterChanges(seat);
     CheckInStep(seat);
+    CheckLinkHolds(seat);
   }
 
   // A changed message may leave the app's table wrong until the app finds out; not for long.
@@ -287,6 +293,26 @@ class OnlineGame {
     }
     Require(seat.outOfStep <= kRecoveryBound,
             "an app has been out of step with the server for {:.0f} s", seat.outOfStep);
+  }
+
+  // A burst is drained at a message a frame while the transport answers the server's pings: on a
+  // line that nothing cuts, the server never drops the link for silence, and the app never opens
+  // another.
+  void CheckLinkHolds(Seat& seat) {
+    if (seat.saboteur.IsInterfering()) seat.interferedAt = time_;
+    const std::size_t attempts = seat.guest.app.network.attempts.size();
+    const int ended = seat.guest.line.linksEndedByServer;
+    const bool hasNewLink = std::exchange(seat.linkAttempts, attempts) != attempts;
+    const bool hasLostLink = std::exchange(seat.linksEnded, ended) != ended;
+    if (hasNewLink) run_.Trace(time_, "{} opens a link", seat.guest.profile().UserId());
+    if (hasLostLink)
+      run_.Trace(time_, "the server ends a link of {}", seat.guest.profile().UserId());
+    const bool isDraining = seat.hostile->drainedAt() > seat.hostile->drainFrom() &&
+                            time_ < seat.hostile->drainedAt() + kLongestLatency;
+    const bool isLineWhole = seat.interferedAt < seat.hostile->drainFrom();
+    Require(!((hasNewLink || hasLostLink) && isDraining && isLineWhole),
+            "an app lost its link while a burst drained, {:.0f} s after it began",
+            time_ - seat.hostile->drainFrom());
   }
 
   void TraceOutOfStep(Seat& seat) {
