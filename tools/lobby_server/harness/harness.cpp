@@ -133,6 +133,7 @@ Harness::Line& Harness::Attach(driver::Driver& app) {
     app.device.identifier += fmt::format("-{}", lines_.size() + 1);
   }
   const auto line = std::make_shared<Line>(app);
+  line->lastFrame_ = line->nextFrame_ = now_;
   lines_.push_back(line);
   app.beforeFrame = Guard([this, line](double elapsed) { Advance(elapsed, &line->app_); });
   Listen(*line, Address::Main);
@@ -175,9 +176,15 @@ void Harness::Advance(double elapsed, const driver::Driver* steppingApp) {
     for (const auto& link : line->links_) {
       if (link) link->Deliver();
     }
-    if (&line->app_ == steppingApp) continue;
-    line->app_.frameTime = elapsed;
+    if (&line->app_ == steppingApp) {
+      line->lastFrame_ = now_;
+      continue;
+    }
+    if (line->pace && !engine::Clock::IsDue(line->nextFrame_, now_)) continue;
+    line->app_.frameTime = line->pace ? now_ - line->lastFrame_ : elapsed;
     line->app_.Step();
+    line->lastFrame_ = now_;
+    if (line->pace) line->nextFrame_ = now_ + line->pace(line->app_);
   }
   isAdvancing_ = false;
 }
