@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace simulate {
@@ -24,6 +25,33 @@ TEST(Mutation, ReachesEveryValueAtAnyDepth) {
   // A list of numbers counts as one value, and its elements are reached through it.
   EXPECT_TRUE(changed.contains("/room/game/gameData/cards/1"));
   EXPECT_TRUE(changed.contains("/room/game/participants/0/displayName"));
+}
+
+// The client chooses its path by states, codes, seats, serials and the turn data; a change should
+// mostly fall there rather than on a name that only describes.
+TEST(Mutation, FavoursTheValuesThatSteerTheClient) {
+  std::map<std::string, int> chosen;
+  for (std::uint64_t seed = 0; seed < 4000; ++seed) {
+    util::Random random(seed);
+    if (const std::optional<Mutation> mutation = ChooseMutation(kUpdate, random)) {
+      ++chosen[mutation->path];
+    }
+  }
+  const int named = chosen["/room/game/participants/0/displayName"];
+  for (const char* steering : {"/room/game/gameData/state", "/code", "/seat", "/eventSerial",
+                               "/room/game/gameData/turnDatas/0/seat"}) {
+    EXPECT_GT(chosen[steering], 5 * named) << steering;
+  }
+}
+
+TEST(Mutation, ChangesTheValueAskedFor) {
+  util::Random random(3);
+  const std::optional<Mutation> mutation =
+      ChooseMutationAt(kUpdate, "/room/game/gameData/state", random);
+  ASSERT_TRUE(mutation);
+  EXPECT_EQ(mutation->path, "/room/game/gameData/state");
+  EXPECT_TRUE(Apply(kUpdate, *mutation));
+  EXPECT_FALSE(ChooseMutationAt(kUpdate, "/room/nothing", random));
 }
 
 TEST(Mutation, MakesWhatItsKindSays) {

@@ -38,6 +38,9 @@ int main(int argc, char** argv) try {
   commandLine.add_flag("--faults", options.hasFaults, "Interrupts the games at random moments");
   commandLine.add_flag("--hostile", options.isHostile,
                        "Online: the server changes values of its messages and sends bursts");
+  commandLine.add_flag(
+      "--trace", options.isTraced,
+      "Online: writes the server's changes and the apps' log to the standard error");
   commandLine.add_option("--log", options.logFile, "Gets one JSON line for each scored round");
   CLI11_PARSE(commandLine, argc, argv);
 

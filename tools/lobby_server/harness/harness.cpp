@@ -13,8 +13,14 @@ using Kind = Message::Kind;
 // The server's end of a link. It holds the traffic of both directions while that is in flight.
 class Harness::Line::Link final : public engine::WebSocket, public util::Lifetime {
  public:
-  Link(Harness& harness, const Line& line, Address address, std::unique_ptr<WebSocket> end)
+  Link(Harness& harness, Line& line, Address address, std::unique_ptr<WebSocket> end)
       : address(address), harness_(harness), line_(&line), app_(&line.app_), end_(std::move(end)) {}
+
+  // The server lets go of a link that the line did not cut and the app did not close: it has
+  // ended the link, for silence or for what the app sent.
+  ~Link() override {
+    if (end_ && !isClosedByApp_ && line_) ++line_->linksEndedByServer;
+  }
 
   void Send(std::string text) override { Carry(std::move(text), toApp_); }
 
@@ -24,6 +30,7 @@ class Harness::Line::Link final : public engine::WebSocket, public util::Lifetim
       if (event->kind == WebSocketEvent::Kind::Message) {
         Carry(std::move(event->text), toServer_);
       } else {
+        isClosedByApp_ = isClosedByApp_ || event->kind == WebSocketEvent::Kind::Closed;
         toServer_.flying.emplace(ArrivalTime(toServer_), *event);
       }
     }
@@ -101,12 +108,13 @@ class Harness::Line::Link final : public engine::WebSocket, public util::Lifetim
   }
 
   Harness& harness_;
-  util::Ref<const Line> line_;
+  util::Ref<Line> line_;
   const driver::Driver* app_;
   std::unique_ptr<WebSocket> end_;
   Direction toServer_;
   Direction toApp_;
   std::map<std::int64_t, std::string> requestEvents_;
+  bool isClosedByApp_ = false;
 };
 
 void Harness::Line::Cut() {
@@ -125,6 +133,7 @@ Harness::Line& Harness::Attach(driver::Driver& app) {
     app.device.identifier += fmt::format("-{}", lines_.size() + 1);
   }
   const auto line = std::make_shared<Line>(app);
+  line->lastFrame_ = line->nextFrame_ = now_;
   lines_.push_back(line);
   app.beforeFrame = Guard([this, line](double elapsed) { Advance(elapsed, &line->app_); });
   Listen(*line, Address::Main);
@@ -167,9 +176,15 @@ void Harness::Advance(double elapsed, const driver::Driver* steppingApp) {
     for (const auto& link : line->links_) {
       if (link) link->Deliver();
     }
-    if (&line->app_ == steppingApp) continue;
-    line->app_.frameTime = elapsed;
+    if (&line->app_ == steppingApp) {
+      line->lastFrame_ = now_;
+      continue;
+    }
+    if (line->pace && !engine::Clock::IsDue(line->nextFrame_, now_)) continue;
+    line->app_.frameTime = line->pace ? now_ - line->lastFrame_ : elapsed;
     line->app_.Step();
+    line->lastFrame_ = now_;
+    if (line->pace) line->nextFrame_ = now_ + line->pace(line->app_);
   }
   isAdvancing_ = false;
 }

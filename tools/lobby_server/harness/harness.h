@@ -58,6 +58,11 @@ class Harness : private util::Lifetime {
     // Seconds one way, drawn anew for each message. The order is kept.
     double minLatency = 0;
     double maxLatency = 0;
+    // Links that the server ended while the app's end was open, for silence among others.
+    int linksEndedByServer = 0;
+    // Seconds from one of the app's frames to its next, as its platform's loop would wait: it may
+    // idle while nothing happens. Unset, the app runs a frame at every step of the harness.
+    std::function<double(driver::Driver& app)> pace;
 
    private:
     friend class Harness;
@@ -65,6 +70,9 @@ class Harness : private util::Lifetime {
 
     driver::Driver& app_;
     std::vector<util::Ref<Link>> links_;
+    // On the harness's clock.
+    double lastFrame_ = 0;
+    double nextFrame_ = 0;
   };
 
   explicit Harness(std::uint64_t seed = 0);

@@ -19,6 +19,9 @@ struct Options {
   bool hasFaults = false;
   bool isHostile = false;  // Online: the server changes messages and sends bursts.
   std::string logFile;     // Empty for no log.
+  // Online: writes to the standard error what the server changed and what the apps logged, each
+  // at its time, to find out why a game failed.
+  bool isTraced = false;
 };
 
 class Run {
@@ -46,6 +49,13 @@ class Run {
   // Something worth knowing that the games have covered.
   void Count(const std::string& event) { ++tally_[event]; }
   void AddGameTime(double seconds) { gameTime_ += seconds; }
+  // With --trace, a line on the standard error at `time`, in seconds on the game's clock.
+  template <class... Args>
+  void Trace(double time, fmt::format_string<Args...> format, Args&&... args) {
+    if (options_.isTraced) {
+      fmt::print(stderr, "{:8.2f} {}\n", time, fmt::format(format, std::forward<Args>(args)...));
+    }
+  }
 
  private:
   void CountFeaturesOf(const RoundRecord& round);

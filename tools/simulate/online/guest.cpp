@@ -42,6 +42,7 @@ Guest::Guest(lobby_server::Harness& harness, engine::Runtime::Setup setup)
     if (IsProblem(level, text) && firstProblem.empty()) firstProblem = text;
     if (IsRaw(text) && firstRawLine.empty()) firstRawLine = util::FromOutside(text).Shown();
     if (text == "OnReconnected to room") ++restoreCount;
+    if (onLog) onLog(level, text);
   });
   const auto scope = app.Enter();
   scenes::StartApp(app.runtime());

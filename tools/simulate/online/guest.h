@@ -2,6 +2,7 @@
 // table. The simulation, the scene tests and `screens` all sit down this way.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -42,6 +43,8 @@ class Guest {
   // that are not UTF-8, or the hostile server's long name uncut.
   std::string firstRawLine;
   int restoreCount = 0;  // Successful reconnections.
+  // Meets every line that the app logs.
+  std::function<void(util::LogLevel level, std::string_view text)> onLog;
   driver::Driver app;
   lobby_server::Harness::Line& line;
 

@@ -13,6 +13,14 @@ using Json = nlohmann::ordered_json;
 constexpr int kChanges = 12;
 constexpr int kKeptChanges = 200;  // Of the changes.
 constexpr int kBursts = 2;
+// A reconnection reply is rare and decides the whole table, so it is changed far more often; half
+// of its changes fall on the game's or the round's state, and many of those the server keeps
+// making, so that the app asks again while the snapshot stays spoiled.
+constexpr int kRestoreChanges = 150;
+constexpr int kRestoreStateChanges = 500;  // Of its changes.
+constexpr int kKeptRestoreChanges = 400;   // Of those.
+constexpr std::array<std::string_view, 2> kRestoreStates{"/result/room/game/state",
+                                                         "/result/room/game/gameData/state"};
 
 // Seconds that a kept change lasts at most: beyond the referee's recovery bound, so that an app
 // that asks again and again for what the server keeps spoiling is seen to hang.
@@ -24,8 +32,10 @@ constexpr int kFewestInBurst = 100;
 constexpr int kMostInBurst = 3000;
 constexpr int kQuickChatEntries = 10;
 
-// Fields that the client does not read, by their name in any record of a room's message.
-constexpr std::array<std::string_view, 19> kUnreadFields{"initialParticipantCount",
+// Fields that the client does not read, by their name in any record of a room's message: those
+// that the records leave unread and that the snapshot's list of the fields read does not name
+// (`nextBidder`, `trumpSuit` and `isRedoubleComplete` are on that list).
+constexpr std::array<std::string_view, 16> kUnreadFields{"initialParticipantCount",
                                                          "botParticipantCount",
                                                          "gameSettings",
                                                          "loginMethod",
@@ -34,17 +44,19 @@ constexpr std::array<std::string_view, 19> kUnreadFields{"initialParticipantCoun
                                                          "multiplierCaller",
                                                          "doubleBidCompletedCount",
                                                          "redoubleBidCompletedCount",
-                                                         "isRedoubleComplete",
                                                          "singleHandBidCompletedCount",
-                                                         "trumpSuit",
                                                          "trickWinCounts",
                                                          "isTurnComplete",
-                                                         "nextBidder",
                                                          "lastTrickRoundWinner",
                                                          "winningSeat",
                                                          "distributeTime",
                                                          "currentTime"};
 constexpr std::array<std::string_view, 4> kDialectValues{"null", R"("n/a")", "0.5", "{}"};
+
+bool IsRestore(const lobby_server::Message& message) {
+  return message.kind == Kind::Reply &&
+         message.event == com::quarnel::multiplayer::requests::ReconnectWithRoomRequest::kEvent;
+}
 
 bool CarriesRoom(const lobby_server::Message& message) {
   return message.event == Client::EVENT_ROOM_UPDATE ||
@@ -85,19 +97,33 @@ void Hostile::Meet(lobby_server::Message& message, double now) {
   if (manner_ == Manner::Dialect) return SpeakDialect(message);
   if (kept_ && now < keptUntil_) {
     KeepChanging(message, now);
+  } else if (IsRestore(message) && Chance(kRestoreChanges)) {
+    ChangeRestore(message, now);
   } else if (Chance(kChanges)) {
-    Change(message, now);
+    Change(message, now, ChooseMutation(message.json, random_), kKeptChanges);
   }
   if (message.kind == Kind::Push && Chance(kBursts)) Burst(message, now);
 }
 
-void Hostile::Change(lobby_server::Message& message, double now) {
-  const std::optional<Mutation> mutation = ChooseMutation(message.json, random_);
+void Hostile::ChangeRestore(lobby_server::Message& message, double now) {
+  if (!Chance(kRestoreStateChanges)) {
+    return Change(message, now, ChooseMutation(message.json, random_), kKeptChanges);
+  }
+  const std::string path(kRestoreStates[random_.Range(0, kRestoreStates.size())]);
+  Change(message, now, ChooseMutationAt(message.json, path, random_), kKeptRestoreChanges);
+  if (kept_ && kept_->path == path && keptUntil_ > now) {
+    run_.Count("kept changes of a reconnection reply's state");
+  }
+}
+
+void Hostile::Change(lobby_server::Message& message, double now,
+                     const std::optional<Mutation>& mutation, int keptPerMille) {
   if (!mutation) return;
   message.json = *Apply(message.json, *mutation);
   lastChange_ = now;
+  Trace(message, *mutation, now);
   run_.AddFault(fmt::format("values changed to {}", NameOf(mutation->kind)));
-  if (Chance(kKeptChanges)) {
+  if (Chance(keptPerMille)) {
     kept_ = mutation;
     keptUntil_ = now + random_.Between(0, kLongestKept);
     run_.Count("changes that the server kept making");
@@ -108,6 +134,8 @@ void Hostile::KeepChanging(lobby_server::Message& message, double now) {
   if (std::optional<std::string> changed = Apply(message.json, *kept_)) {
     message.json = std::move(*changed);
     lastChange_ = now;
+    Trace(message, *kept_, now);
+    if (IsRestore(message)) run_.Count("reconnection replies changed again by a kept change");
     run_.Count("values changed again as the server kept making a change");
   }
 }
@@ -118,6 +146,13 @@ void Hostile::SpeakDialect(lobby_server::Message& message) {
   if (document.is_discarded()) return;
   FillUnread(document, Json::parse(dialect_));
   message.json = document.dump();
+}
+
+void Hostile::Trace(const lobby_server::Message& message, const Mutation& mutation, double now) {
+  constexpr std::array kKinds{"request", "reply", "push"};
+  run_.Trace(now, "{} gets the {} {} with {} changed to {}", guest_.profile().UserId(),
+             kKinds[static_cast<int>(message.kind)], message.event, mutation.path,
+             NameOf(mutation.kind));
 }
 
 // A burst of chat messages ahead of this push, or many copies of this room update.
@@ -133,7 +168,9 @@ void Hostile::Burst(lobby_server::Message& message, double now) {
     run_.AddFault("bursts of chat messages");
   }
   lastChange_ = now;
+  if (now >= drainedAt_) drainFrom_ = now;
   drainedAt_ = std::max(drainedAt_, now) + size * frameTime_;
+  run_.Trace(now, "{} gets a burst of {} with {}", guest_.profile().UserId(), size, message.event);
 }
 
 }  // namespace simulate

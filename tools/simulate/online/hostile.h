@@ -27,13 +27,19 @@ class Hostile {
   // On the game's clock: the last change, and when the last burst will have drained.
   std::optional<double> lastChange() const { return lastChange_; }
   double drainedAt() const { return drainedAt_; }
+  // When the bursts that drain until `drainedAt` began.
+  double drainFrom() const { return drainFrom_; }
 
  private:
   bool Chance(int perMille) { return !isRetired_ && random_.Range(0, 1000) < perMille; }
-  void Change(lobby_server::Message& message, double now);
+  // Keeps making the change for a while, `keptPerMille` times in a thousand.
+  void Change(lobby_server::Message& message, double now, const std::optional<Mutation>& mutation,
+              int keptPerMille);
+  void ChangeRestore(lobby_server::Message& message, double now);
   void KeepChanging(lobby_server::Message& message, double now);
   void SpeakDialect(lobby_server::Message& message);
   void Burst(lobby_server::Message& message, double now);
+  void Trace(const lobby_server::Message& message, const Mutation& mutation, double now);
 
   Run& run_;
   Guest& guest_;
@@ -43,6 +49,7 @@ class Hostile {
   bool isRetired_ = false;
   std::optional<double> lastChange_;
   double drainedAt_ = 0;
+  double drainFrom_ = 0;
   // A change that the server keeps making to every message that holds its value, until then.
   std::optional<Mutation> kept_;
   double keptUntil_ = 0;

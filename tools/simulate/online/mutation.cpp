@@ -27,6 +27,16 @@ constexpr std::array<std::string_view, 5> kNamingKeys{"state", "code", "status",
                                                       "messageType"};
 constexpr int kTooDeep = 20'000;  // Levels of lists.
 
+// The values by which the client chooses its path: states and codes, seats, serials, counts and
+// ids, the turn data, the access type and statuses, and what a reply says of its success. A change
+// is this many times likelier to fall on one of them than on a value that only describes.
+constexpr int kSteeringWeight = 12;
+constexpr std::array<std::string_view, 24> kSteeringKeys{
+    "state",      "code",     "status",         "accessType",     "messageType", "seat",
+    "serial",     "rawValue", "turnDatas",      "participants",   "cards",       "isCardPlayed",
+    "nextPlayer", "dealer",   "biddedPlayerNo", "baseBidder",     "trump7th",    "isTrumpShowed",
+    "hasError",   "error",    "result",         "is7thCardTrump", "bidValue",    "scores"};
+
 // U+202E RIGHT-TO-LEFT OVERRIDE and U+2066 LEFT-TO-RIGHT ISOLATE, left open.
 constexpr std::string_view kBidirectional = "\u202E\u2066";
 constexpr std::string_view kLoneSurrogate = R"(\ud83d)";
@@ -60,9 +70,41 @@ void Collect(const Json& value, const Pointer& at, std::vector<std::string>& pat
   }
 }
 
+std::string_view LastKeyOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
 bool IsNamingKey(const std::string& path) {
-  const std::string key = path.substr(path.rfind('/') + 1);
-  return std::ranges::find(kNamingKeys, key) != kNamingKeys.end();
+  return std::ranges::find(kNamingKeys, LastKeyOf(path)) != kNamingKeys.end();
+}
+
+// The key of the record member that holds the value: an element of a list counts as its list.
+std::string_view OwnerKeyOf(std::string_view path) {
+  std::string_view key = LastKeyOf(path);
+  while (!key.empty() && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; })) {
+    path.remove_suffix(key.size() + 1);
+    key = LastKeyOf(path);
+  }
+  return key;
+}
+
+bool IsSteering(std::string_view path) {
+  const std::string_view key = OwnerKeyOf(path);
+  return std::ranges::find(kSteeringKeys, key) != kSteeringKeys.end() || key.ends_with("Id") ||
+         key.ends_with("Count") || key.ends_with("Serial") || key.ends_with("Bidder") ||
+         key.ends_with("Suit");
+}
+
+const std::string& WeightedPath(const std::vector<std::string>& paths, util::Random& random) {
+  const auto weightOf = [](const std::string& path) {
+    return IsSteering(path) ? kSteeringWeight : 1;
+  };
+  int total = 0;
+  for (const std::string& path : paths) total += weightOf(path);
+  int draw = random.Range(0, total);
+  for (const std::string& path : paths) {
+    draw -= weightOf(path);
+    if (draw < 0) return path;
+  }
+  return paths.back();
 }
 
 std::vector<MutationKind> KindsFor(const Json& value, bool names) {
@@ -144,7 +186,13 @@ std::optional<Mutation> ChooseMutation(std::string_view json, util::Random& rand
   std::vector<std::string> paths;
   Collect(*document, Pointer(), paths);
   if (paths.empty()) return std::nullopt;
-  std::string path = AnyOf(paths, random);
+  return ChooseMutationAt(json, WeightedPath(paths, random), random);
+}
+
+std::optional<Mutation> ChooseMutationAt(std::string_view json, std::string path,
+                                         util::Random& random) {
+  const std::optional<Json> document = Parse(json);
+  if (!document || !document->contains(Pointer(path))) return std::nullopt;
   const Json* value = &document->at(Pointer(path));
   if (IsScalarList(*value) && Chance(50, random)) {
     const int index = random.Range(0, static_cast<int>(value->size()));

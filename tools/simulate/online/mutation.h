@@ -40,8 +40,13 @@ struct Mutation {
 // Empty when the text is not a JSON object.
 std::vector<std::string> PathsOf(std::string_view json);
 
-// Chooses a value of the message and a change that fits it; none for a message with no values.
+// Chooses a value of the message and a change that fits it; none for a message with no values. The
+// values by which the client chooses its path (states, codes, seats, serials, counts, ids, the
+// turn data) are chosen far more often than those that only describe.
 std::optional<Mutation> ChooseMutation(std::string_view json, util::Random& random);
+// A change that fits the value at `path` (a JSON pointer); none when the message has no such value.
+std::optional<Mutation> ChooseMutationAt(std::string_view json, std::string path,
+                                         util::Random& random);
 
 // The message with that change made, or none when the message has no such value. The text is a
 // JSON text but for what the change itself breaks (lone surrogates, bytes that are not UTF-8).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <nlohmann/json.hpp>
 
 #include "simulate/common/chance.h"
 #include "simulate/common/user.h"
@@ -56,6 +57,10 @@ struct Seat {
   std::optional<Hostile> hostile;
   double outOfStep = 0;     // Seconds for which the app has lagged behind the server's table.
   int spoiledRestores = 0;  // Changed reconnection replies since the app was last in step.
+  std::optional<double> lastChange;  // The hostile server's last change that the referee has seen.
+  std::size_t linkAttempts = 0;      // The app's attempts to open a link, so far.
+  int linksEnded = 0;                // Links that the server ended, so far.
+  double interferedAt = -1;          // The last time that the line was cut or the app paused.
   // On the game's clock.
   double awayFrom = 0;
   double awayUntil = 0;
@@ -109,6 +114,9 @@ class OnlineGame {
 
   void AddSeat() {
     Guest& guest = seats_.emplace_back(run_, harness_, random_).guest;
+    guest.onLog = [this, &guest](util::LogLevel, std::string_view text) {
+      run_.Trace(time_, "{} logs: {}", guest.profile().UserId(), util::FromOutside(text).Shown());
+    };
     guest.app.frameTime = frameTime_;
     guest.line.maxLatency = random_.Between(0, kLongestLatency);
     if (Chance(kEvenOdds, random_)) {
@@ -135,6 +143,8 @@ class OnlineGame {
   void Watch(Seat& seat) {
     Require(RoomOf(seat) == RoomOf(seats_.front()), "the users did not meet at one table");
     seat.watcher.emplace(run_, seat.guest, ledger_);
+    seat.linkAttempts = seat.guest.app.network.attempts.size();
+    seat.linksEnded = seat.guest.line.linksEndedByServer;
     seat.watcher->Observe(harness_.server().now());
     PlanAbsence(seat);
     if (seats_.size() > 1 && Chance(kLeavers, random_)) {
@@ -160,7 +170,29 @@ class OnlineGame {
             message.event == com::quarnel::multiplayer::requests::ReconnectWithRoomRequest::kEvent;
         if (isRestore && message.json != sent) ++seat.spoiledRestores;
       }
+      if (message.app == &seat.guest.app) TraceUpdate(seat, message);
     }
+  }
+
+  // What an update or a reconnection reply says, as it leaves the server.
+  void TraceUpdate(Seat& seat, const Message& message) {
+    if (!run_.options().isTraced || message.kind == Message::Kind::Request) return;
+    const bool isUpdate =
+        message.event == com::quarnel::multiplayer::MultiPlayerClient::EVENT_ROOM_UPDATE;
+    const bool isRestore =
+        message.event == com::quarnel::multiplayer::requests::ReconnectWithRoomRequest::kEvent;
+    if (!isUpdate && !isRestore) return;
+    const auto json = nlohmann::json::parse(message.json, nullptr, false);
+    const auto at = [&](const char* pointer) {
+      const nlohmann::json::json_pointer where(pointer);
+      return json.is_object() && json.contains(where) ? json.at(where).dump() : "-";
+    };
+    const std::string room = isUpdate ? "/room" : "/result/room";
+    run_.Trace(time_, "{} is sent {} {} code {} round state {} trump {}{}",
+               seat.guest.profile().UserId(), message.event, at("/eventSerial"), at("/code"),
+               at((room + "/game/gameData/state").c_str()),
+               at((room + "/game/gameData/trumpSuit").c_str()),
+               message.copies == 1 ? "" : fmt::format(" ({} copies)", message.copies));
   }
 
   void Tally(const std::string& request) {
@@ -222,14 +254,16 @@ class OnlineGame {
     if (!hasChanges_) return seat.watcher->Observe(harness_.server().now());
     ObserveAfterChanges(seat);
     CheckInStep(seat);
+    CheckLinkHolds(seat);
   }
 
   // A changed message may leave the app's table wrong until the app finds out; not for long.
   void ObserveAfterChanges(Seat& seat) {
     try {
       seat.watcher->Observe(harness_.server().now());
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
       if (!IsRecovering(seat)) throw;
+      run_.Trace(time_, "{} disagrees: {}", seat.guest.profile().UserId(), failure.what());
       run_.Count("disagreements with the server soon after a change");
     }
   }
@@ -241,20 +275,51 @@ class OnlineGame {
   }
 
   // The app keeps up with the server's table, but while its line is cut, while it is paused, and
-  // while a burst drains at one message a frame.
+  // while a burst drains at one message a frame. The bound runs from the last change: a server
+  // that keeps spoiling the updates keeps the app out of step for as long as it does so.
   void CheckInStep(Seat& seat) {
     const lobby_server::Table* servers = seat.guest.serverTable();
     const bool isInStep =
         servers && servers->roomId() == RoomOf(seat) &&
         servers->Snapshot().eventSerial == seat.guest.client().LastRoomUpdateSerial();
     const bool isHeldUp = seat.saboteur.IsInterfering() || time_ < seat.hostile->drainedAt();
-    if (isInStep) {
+    const bool hasNewChange =
+        std::exchange(seat.lastChange, seat.hostile->lastChange()) != seat.hostile->lastChange();
+    if (isInStep || hasNewChange) {
       seat.outOfStep = 0;
     } else if (!isHeldUp) {
+      if (seat.outOfStep == 0) TraceOutOfStep(seat);
       seat.outOfStep += frameTime_;
     }
     Require(seat.outOfStep <= kRecoveryBound,
             "an app has been out of step with the server for {:.0f} s", seat.outOfStep);
+  }
+
+  // A burst is drained at a message a frame while the transport answers the server's pings: on a
+  // line that nothing cuts, the server never drops the link for silence, and the app never opens
+  // another.
+  void CheckLinkHolds(Seat& seat) {
+    if (seat.saboteur.IsInterfering()) seat.interferedAt = time_;
+    const std::size_t attempts = seat.guest.app.network.attempts.size();
+    const int ended = seat.guest.line.linksEndedByServer;
+    const bool hasNewLink = std::exchange(seat.linkAttempts, attempts) != attempts;
+    const bool hasLostLink = std::exchange(seat.linksEnded, ended) != ended;
+    if (hasNewLink) run_.Trace(time_, "{} opens a link", seat.guest.profile().UserId());
+    if (hasLostLink)
+      run_.Trace(time_, "the server ends a link of {}", seat.guest.profile().UserId());
+    const bool isDraining = seat.hostile->drainedAt() > seat.hostile->drainFrom() &&
+                            time_ < seat.hostile->drainedAt() + kLongestLatency;
+    const bool isLineWhole = seat.interferedAt < seat.hostile->drainFrom();
+    Require(!((hasNewLink || hasLostLink) && isDraining && isLineWhole),
+            "an app lost its link while a burst drained, {:.0f} s after it began",
+            time_ - seat.hostile->drainFrom());
+  }
+
+  void TraceOutOfStep(Seat& seat) {
+    const lobby_server::Table* servers = seat.guest.serverTable();
+    run_.Trace(time_, "{} is out of step at the update {} (the server's is {})",
+               seat.guest.profile().UserId(), seat.guest.client().LastRoomUpdateSerial(),
+               servers ? servers->Snapshot().eventSerial : -1);
   }
 
   // The lobby takes the profile's mark of a lost seat at once, so the server is asked instead.
