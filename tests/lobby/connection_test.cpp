@@ -300,6 +300,32 @@ TEST_F(ConnectionTest, TheMainServerDyingDuringASilentSignInEndsSignedInOnTheBac
   EXPECT_TRUE(app->CanTap("tablePicker/search"));
 }
 
+// The main server answers its late sign-in while the backup's, sent after the route, is still on
+// its way: a play button waits for the backup's answer, and nothing is sent there a second time.
+TEST_F(ConnectionTest, ALateAnswerFromTheMainServerLeavesTheBackupsSignInOnItsWay) {
+  SignInAs("guest");
+  served().isRouteToBackup = true;
+  Launch();
+  harness.ForgetSent();
+  harness.OnNext(Kind::Reply, kSettings, [](auto& reply) { reply.delay = 45; });
+  harness.OnNext(Kind::Reply, kGuestSignIn, [](auto& reply) { reply.delay = 15; });
+  harness.onMessage = [](lobby_server::Message& message) {
+    if (message.kind == Kind::Reply && message.event == kGuestSignIn && message.isViaBackup) {
+      message.delay = 30;
+    }
+  };
+  app->RunFor(57);
+  ASSERT_EQ(Count(kGuestSignIn), 2);
+  ASSERT_FALSE(lobby::IsSignedIn());
+  Tap({"online"});
+  EXPECT_FALSE(app->IsShown("signIn"));
+  EXPECT_TRUE(app->IsShown("waiting"));
+  ASSERT_TRUE(app->RunUntil([&] { return app->CanTap("tablePicker/search"); }, 30));
+  EXPECT_TRUE(lobby::IsSignedIn());
+  EXPECT_EQ(Count(kGuestSignIn), 2);
+  harness.onMessage = nullptr;
+}
+
 // A switch that was never fetched must not be cached as if it had been.
 TEST_F(ConnectionTest, AFailedFirstFetchOfTheSwitchesCachesNothing) {
   configuration.switchesAddress = "http://switches.invalid/";
