@@ -326,6 +326,26 @@ TEST_F(ConnectionTest, ALateAnswerFromTheMainServerLeavesTheBackupsSignInOnItsWa
   harness.onMessage = nullptr;
 }
 
+// Settings lost with the main server's link are no refusal: the silent sign-in waits for the
+// backup's connection, rather than fail at once over a link that is gone and tell the user so.
+TEST_F(ConnectionTest, SettingsLostWithTheMainServerLeaveTheSignInToTheBackup) {
+  SignInAs("guest");
+  Launch();
+  harness.ForgetSent();
+  harness.OnNext(Kind::Reply, kSettings, [](auto& reply) { reply.delay = 3; });
+  const LogCapture log;
+  app->RunFor(1);
+  harness.SetUp(Address::Main, false);
+  Settle();
+  EXPECT_FALSE(app->SeesText("Unable to connect to server"));
+  app->RunFor(5);
+  EXPECT_THAT(log.errors, testing::Not(Contains("Socket is not connected")));
+  const auto signIns = harness.Sent(kGuestSignIn);
+  ASSERT_EQ(signIns.size(), 1u);
+  EXPECT_TRUE(signIns.back().isViaBackup);
+  EXPECT_TRUE(lobby::IsSignedIn());
+}
+
 // A switch that was never fetched must not be cached as if it had been.
 TEST_F(ConnectionTest, AFailedFirstFetchOfTheSwitchesCachesNothing) {
   configuration.switchesAddress = "http://switches.invalid/";
