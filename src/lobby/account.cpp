@@ -135,7 +135,10 @@ bool IsSigningInHere() { return Record().onItsWay.contains(ActiveAddress()); }
 
 void SendSignIn(SignIn way, AuthClient::Success onSuccess, AuthClient::Failure onFailure) {
   SignInRecord& record = Record();
-  const bool isAccounts = MethodOf(way) == record.method && way != SignIn::AUTH_WITH_FACEBOOK;
+  // A Facebook login that the kit already holds opens no dialog: it is the account's silent one.
+  const bool isAccounts =
+      MethodOf(way) == record.method &&
+      (way != SignIn::AUTH_WITH_FACEBOOK || Runtime::Current().facebook().IsLoggedIn());
   if (isAccounts && IsSigningInHere()) {
     record.onItsWay[ActiveAddress()].push_back({std::move(onSuccess), std::move(onFailure)});
     return;

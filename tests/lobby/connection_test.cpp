@@ -326,6 +326,20 @@ TEST_F(ConnectionTest, ALateAnswerFromTheMainServerLeavesTheBackupsSignInOnItsWa
   harness.onMessage = nullptr;
 }
 
+// The settings' Facebook switch shows no link on a backup that has yet to answer the account's own
+// sign-in. Tapped then, it waits for that answer instead of signing the account in there again.
+TEST_F(ConnectionTest, TheFacebookSwitchOnABackupStillSigningInSendsNothingMore) {
+  SignInAs("facebook");
+  harness.ForgetSent();
+  harness.OnNext(Kind::Reply, kFacebookSignIn, [](auto& reply) { reply.delay = 5; });
+  harness.SetUp(Address::Main, false);
+  ASSERT_TRUE(app->RunUntil([&] { return Count(kFacebookSignIn) == 1; }, 10));
+  Tap({"settings", "settingsPanel/login"});
+  app->RunFor(5);
+  EXPECT_EQ(Count(kFacebookSignIn), 1);
+  EXPECT_TRUE(lobby::IsSignedInWith(AuthClient::Method::Facebook));
+}
+
 // Settings lost with the main server's link are no refusal: the silent sign-in waits for the
 // backup's connection, rather than fail at once over a link that is gone and tell the user so.
 TEST_F(ConnectionTest, SettingsLostWithTheMainServerLeaveTheSignInToTheBackup) {
