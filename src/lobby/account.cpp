@@ -108,8 +108,6 @@ void ChooseAccount(Method method) {
   if (Record().userId.empty()) Record().method = method;
 }
 
-bool HasAccount() { return Record().method != Method::None; }
-
 bool AccountNeedsSignInHere() {
   const SignInRecord& record = Record();
   return record.method != Method::None && !record.acceptedAt.contains(ActiveAddress()) &&
