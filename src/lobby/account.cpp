@@ -1,6 +1,6 @@
 #include "lobby/account.h"
 
-#include <optional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -30,9 +30,10 @@ struct SignInRecord {
   // Over which address the account's own sign-in has gone on the present connection, answered or
   // not: a connection signs it in once. A connect event clears its address.
   std::set<std::string> sentOn;
-  // The account's own sign-in on its way, and who else waits for its answer.
-  std::optional<std::string> onItsWayTo;
-  std::vector<Waiter> waiters;
+  // The account's own sign-ins on their way, by the address they went to, each with whoever else
+  // waits for its answer. A route or a fail-over may leave one unanswered on the address left while
+  // the next goes out on the new one, and each answer is only its own address's.
+  std::map<std::string, std::vector<Waiter>> onItsWay;
   SignIn asked = SignIn::None;  // Waits for the connection and the settings.
   util::Lifetime::Token lobby;
   util::Action signInHereLater;
@@ -107,8 +108,6 @@ void ChooseAccount(Method method) {
   if (Record().userId.empty()) Record().method = method;
 }
 
-bool HasAccount() { return Record().method != Method::None; }
-
 bool AccountNeedsSignInHere() {
   const SignInRecord& record = Record();
   return record.method != Method::None && !record.acceptedAt.contains(ActiveAddress()) &&
@@ -130,19 +129,23 @@ SignIn TakePendingSignIn() {
   return way;
 }
 
-bool IsSigningInHere() { return Record().onItsWayTo == ActiveAddress(); }
+bool IsSigningInHere() { return Record().onItsWay.contains(ActiveAddress()); }
 
 void SendSignIn(SignIn way, AuthClient::Success onSuccess, AuthClient::Failure onFailure) {
   SignInRecord& record = Record();
-  const bool isAccounts = MethodOf(way) == record.method && way != SignIn::AUTH_WITH_FACEBOOK;
+  // A Facebook login that the kit already holds opens no dialog: it is the account's silent one.
+  const bool isAccounts =
+      MethodOf(way) == record.method &&
+      (way != SignIn::AUTH_WITH_FACEBOOK || Runtime::Current().facebook().IsLoggedIn());
   if (isAccounts && IsSigningInHere()) {
-    record.waiters.push_back({std::move(onSuccess), std::move(onFailure)});
+    record.onItsWay[ActiveAddress()].push_back({std::move(onSuccess), std::move(onFailure)});
     return;
   }
-  if (isAccounts) record.onItsWayTo = ActiveAddress();
-  const auto answered = [isAccounts] {
-    if (isAccounts) Record().onItsWayTo.reset();
-    return isAccounts ? std::exchange(Record().waiters, {}) : std::vector<Waiter>{};
+  if (isAccounts) record.onItsWay[ActiveAddress()];
+  const auto answered = [isAccounts, address = ActiveAddress()] {
+    if (!isAccounts) return std::vector<Waiter>{};
+    auto node = Record().onItsWay.extract(address);
+    return node ? std::move(node.mapped()) : std::vector<Waiter>{};
   };
   StartSignIn(
       way,

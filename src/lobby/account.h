@@ -35,7 +35,6 @@ bool IsFacebookLinked();
 
 // The start's choice, before any sign-in of this run was accepted.
 void ChooseAccount(auth::AuthClient::Method method);
-bool HasAccount();
 
 // A connect event on the active address: a new connection, over which the account has sent nothing.
 void NoteConnected();

@@ -188,6 +188,9 @@ void LobbyController::OnServerConfigFailure(const ResponseError& error) {
   awaitingSettings_.clear();
   reconnectingPanel->SetActive(false);
   pendingSignInLimit_.Stop();
+  // Settings lost with their link are the next connection's to fetch, and its connect event signs
+  // in: a sign-in now could only fail over the link that is gone, and say so to the user.
+  if (!requests::IsConnected()) return heldSignIn_.Stop();
   // The account's sign-in here does not wait for settings that were refused; one that the user
   // asked for over a link still to come stays for the next connection.
   if (heldSignIn_.IsRunning()) return ReleaseHeldSignIn();

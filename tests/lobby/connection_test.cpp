@@ -300,6 +300,66 @@ TEST_F(ConnectionTest, TheMainServerDyingDuringASilentSignInEndsSignedInOnTheBac
   EXPECT_TRUE(app->CanTap("tablePicker/search"));
 }
 
+// The main server answers its late sign-in while the backup's, sent after the route, is still on
+// its way: a play button waits for the backup's answer, and nothing is sent there a second time.
+TEST_F(ConnectionTest, ALateAnswerFromTheMainServerLeavesTheBackupsSignInOnItsWay) {
+  SignInAs("guest");
+  served().isRouteToBackup = true;
+  Launch();
+  harness.ForgetSent();
+  harness.OnNext(Kind::Reply, kSettings, [](auto& reply) { reply.delay = 45; });
+  harness.OnNext(Kind::Reply, kGuestSignIn, [](auto& reply) { reply.delay = 15; });
+  harness.onMessage = [](lobby_server::Message& message) {
+    if (message.kind == Kind::Reply && message.event == kGuestSignIn && message.isViaBackup) {
+      message.delay = 30;
+    }
+  };
+  app->RunFor(57);
+  ASSERT_EQ(Count(kGuestSignIn), 2);
+  ASSERT_FALSE(lobby::IsSignedIn());
+  Tap({"online"});
+  EXPECT_FALSE(app->IsShown("signIn"));
+  EXPECT_TRUE(app->IsShown("waiting"));
+  ASSERT_TRUE(app->RunUntil([&] { return app->CanTap("tablePicker/search"); }, 30));
+  EXPECT_TRUE(lobby::IsSignedIn());
+  EXPECT_EQ(Count(kGuestSignIn), 2);
+  harness.onMessage = nullptr;
+}
+
+// The settings' Facebook switch shows no link on a backup that has yet to answer the account's own
+// sign-in. Tapped then, it waits for that answer instead of signing the account in there again.
+TEST_F(ConnectionTest, TheFacebookSwitchOnABackupStillSigningInSendsNothingMore) {
+  SignInAs("facebook");
+  harness.ForgetSent();
+  harness.OnNext(Kind::Reply, kFacebookSignIn, [](auto& reply) { reply.delay = 5; });
+  harness.SetUp(Address::Main, false);
+  ASSERT_TRUE(app->RunUntil([&] { return Count(kFacebookSignIn) == 1; }, 10));
+  Tap({"settings", "settingsPanel/login"});
+  app->RunFor(5);
+  EXPECT_EQ(Count(kFacebookSignIn), 1);
+  EXPECT_TRUE(lobby::IsSignedInWith(AuthClient::Method::Facebook));
+}
+
+// Settings lost with the main server's link are no refusal: the silent sign-in waits for the
+// backup's connection, rather than fail at once over a link that is gone and tell the user so.
+TEST_F(ConnectionTest, SettingsLostWithTheMainServerLeaveTheSignInToTheBackup) {
+  SignInAs("guest");
+  Launch();
+  harness.ForgetSent();
+  harness.OnNext(Kind::Reply, kSettings, [](auto& reply) { reply.delay = 3; });
+  const LogCapture log;
+  app->RunFor(1);
+  harness.SetUp(Address::Main, false);
+  Settle();
+  EXPECT_FALSE(app->SeesText("Unable to connect to server"));
+  app->RunFor(5);
+  EXPECT_THAT(log.errors, testing::Not(Contains("Socket is not connected")));
+  const auto signIns = harness.Sent(kGuestSignIn);
+  ASSERT_EQ(signIns.size(), 1u);
+  EXPECT_TRUE(signIns.back().isViaBackup);
+  EXPECT_TRUE(lobby::IsSignedIn());
+}
+
 // A switch that was never fetched must not be cached as if it had been.
 TEST_F(ConnectionTest, AFailedFirstFetchOfTheSwitchesCachesNothing) {
   configuration.switchesAddress = "http://switches.invalid/";
