@@ -11,12 +11,12 @@ void RoomUpdateMessage::Fields(util::Archive& field) {
   field("room", room, kIdentifies);
   field("roomId", roomId, kIdentifies);
   field("seat", seat, kIdentifies);
-  field("participantId", participantId);  // The seat says who; the table reads no id.
+  field("participantId", participantId, kUnread);  // The seat says who; the table reads no id.
   field("participant", participant, kIdentifies);
   field("trickRoundCount", trickRoundCount, kIdentifies);
-  field("winningSeat", winningSeat);
-  field("distributeTime", distributeTime);
-  field("currentTime", currentTime);
+  field("winningSeat", winningSeat, kUnread);
+  field("distributeTime", distributeTime, kUnread);
+  field("currentTime", currentTime, kUnread);
   field("rawValue", rawValue, kIdentifies);
   field("waitTimeForPreferredParticipants", waitTimeForPreferredParticipants);
 }

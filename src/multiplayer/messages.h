@@ -21,6 +21,7 @@ namespace com::quarnel::multiplayer {
 // One event of one room.
 struct RoomUpdateMessage {
   // The values of `code`.
+  static constexpr int kNoCode = 0;  // An update that is only its serial and its snapshot.
   static constexpr int kParticipantJoined = 1712;
   static constexpr int kParticipantLeft = 1713;
   static constexpr int kWaitRenewed = 1726;

@@ -140,7 +140,9 @@ class MultiPlayerClient : public engine::Component {
   std::int64_t DistanceOf(const RoomUpdateMessage& update) const;
   void AllowForRestart(int serial);
   void HoldBack(RoomUpdateMessage update);
-  bool MatchRoom(const RoomUpdateMessage& update);
+  // Forgets the held-back updates and asks the listener to fetch the table again.
+  void LoseTrack();
+  bool IsOfThisRoom(const RoomUpdateMessage& update) const;
   void Dispatch(const RoomUpdateMessage& update);
   void Notify(const RoomUpdateMessage& update);
   Game::GameParticipant* ParticipantIn(int seat) const;

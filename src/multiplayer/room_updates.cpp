@@ -15,6 +15,40 @@ void HandToComputer(Game::GameParticipant* participant) {
   if (participant) participant->status = Game::GameParticipant::GameParticipantStatusBOT;
 }
 
+using Update = RoomUpdateMessage;
+constexpr int kCodes[] = {Update::kParticipantJoined,
+                          Update::kParticipantLeft,
+                          Update::kWaitRenewed,
+                          Update::kParticipantActivated,
+                          Update::kAllOtherParticipantsLeft,
+                          Update::kTurnCompleted,
+                          Update::kBidCompleted,
+                          Update::kTrumpSet,
+                          Update::kScoreMultiplierCalled,
+                          Update::kTrumpUnlocked,
+                          Update::kAllOtherTeamsLeft,
+                          Update::kGameDataStateChanged,
+                          Update::kTrickRoundStarted,
+                          Update::kBidRoundStarted,
+                          Update::kRoundSkipped};
+
+bool IsInvalidDistribution(int code) {
+  return code >= Update::kFirstInvalidDistribution && code <= Update::kLastInvalidDistribution;
+}
+
+// A snapshot without a room id is no snapshot: the update stands for itself.
+bool HasBlankSnapshot(const Update& update) { return update.room && update.room->roomId == 0; }
+
+// An update without a code is only its serial and its snapshot. One whose code names nothing that
+// this client knows has lost its move, unless its snapshot tells the whole table: a server that
+// speaks of more than the client knows would have asked for an update of the app.
+bool NamesItsMove(const Update& update) {
+  const bool isKnown = update.code == Update::kNoCode ||
+                       std::ranges::count(kCodes, update.code) > 0 ||
+                       IsInvalidDistribution(update.code);
+  return isKnown || (update.room && !HasBlankSnapshot(update));
+}
+
 }  // namespace
 
 void MultiPlayerClient::Start() { engine::KeepFirst(*this); }
@@ -80,7 +114,9 @@ void MultiPlayerClient::ReplayQueue() {
   }
 }
 
-// True when the update was dispatched.
+// True when the update was dispatched. One that this room cannot follow, as it is another room's or
+// names no code, is not counted in the room's numbering: its content would be lost while its serial
+// passed, and the table would go on without a move. The table is asked for again instead.
 bool MultiPlayerClient::Handle(RoomUpdateMessage update) {
   AllowForRestart(update.eventSerial);
   const std::int64_t distance = DistanceOf(update);
@@ -92,9 +128,14 @@ bool MultiPlayerClient::Handle(RoomUpdateMessage update) {
     LogDetail("{}", distance < 0 ? "old event recieved" : "same event serial");
     return false;
   }
+  if (!IsOfThisRoom(update) || !NamesItsMove(update)) {
+    util::LogInfo("An update that this room cannot follow: code {}", update.code);
+    LoseTrack();
+    return false;
+  }
   lastRoomUpdateSerial = update.eventSerial;
   if (listener) listener->OnRoomUpdate(update);
-  if (!MatchRoom(update)) return false;
+  if (update.room && !HasBlankSnapshot(update)) room = update.room;
   Dispatch(update);
   return true;
 }
@@ -119,20 +160,21 @@ void MultiPlayerClient::HoldBack(RoomUpdateMessage update) {
   LogDetail("Missed event: {} -mes {} -lrus {}", distance, update.eventSerial,
             lastRoomUpdateSerial);
   if (distance == kOneMissing) return roomUpdateQeue.push_back(std::move(update));
+  LoseTrack();
+}
+
+void MultiPlayerClient::LoseTrack() {
   roomUpdateQeue.clear();
   if (listener) listener->OnGameStateOutOfSync();
 }
 
-// False for an update of another room. Otherwise its snapshot, if any, becomes the held room.
-bool MultiPlayerClient::MatchRoom(const RoomUpdateMessage& update) {
-  const bool hasBlankSnapshot = update.room && update.room->roomId < 1;
-  if (hasBlankSnapshot) return true;
-  const int roomId = update.room ? update.room->roomId : update.roomId;
+bool MultiPlayerClient::IsOfThisRoom(const RoomUpdateMessage& update) const {
+  const bool hasSnapshot = update.room && !HasBlankSnapshot(update);
+  const int roomId = hasSnapshot ? update.room->roomId : update.roomId;
   if (room && room->roomId != roomId) {
     util::LogInfo("Error room id does not match {} != {}", roomId, room->roomId);
     return false;
   }
-  if (update.room) room = update.room;
   return true;
 }
 
@@ -191,10 +233,8 @@ void MultiPlayerClient::Notify(const RoomUpdateMessage& update) {
     case RoomUpdateMessage::kRoundSkipped:
       return listener->OnSkipRound();
   }
-  if (update.code >= RoomUpdateMessage::kFirstInvalidDistribution &&
-      update.code <= RoomUpdateMessage::kLastInvalidDistribution) {
+  if (IsInvalidDistribution(update.code))
     listener->InvalidDistribution(update.code, update.message);
-  }
 }
 
 // Null without a room, and for a seat that it does not have.

@@ -69,14 +69,14 @@ struct Archive::Document {
 
 void Archive::Write(Root root, Json& document, Dialect dialect) {
   Document state{.dialect = dialect, .isReading = false};
-  Archive archive(state, document, nullptr, {}, false);
+  Archive archive(state, document, nullptr, {}, Role::kDescribes);
   root(archive);
 }
 
 void Archive::Read(Root root, const Json& document, Dialect dialect) {
   Document state{.dialect = dialect, .isReading = true};
   // Reading changes no node.
-  Archive archive(state, const_cast<Json&>(document), nullptr, {}, false);
+  Archive archive(state, const_cast<Json&>(document), nullptr, {}, Role::kDescribes);
   root(archive);
   if (state.misfitCount > 0) LogWarning("{}", MisfitWarning(state.namedMisfits, state.misfitCount));
 }
@@ -166,23 +166,24 @@ void Archive::VisitMissingText() {
   if (!IsReading() && dialect() == Dialect::Wire) *node_ = "";
 }
 
+// What nothing reads holds nothing that the app reads either.
 std::optional<Archive> Archive::Field(std::string_view name, Role role) {
   const std::string key(name);
-  // The other dialects refuse any misfit already.
-  const bool identifies = role != Role::kDescribes && dialect() == Dialect::Wire;
-  if (!IsReading()) return Archive(*document_, (*node_)[key], this, name, identifies);
+  if (role_ == Role::kUnread) role = Role::kUnread;
+  if (!IsReading()) return Archive(*document_, (*node_)[key], this, name, role);
 
   if (dialect() == Dialect::Settings) listedFields_.push_back(name);
   const auto field = node_->find(key);
-  if (field != node_->end()) return Archive(*document_, *field, this, name, identifies);
-  const bool isRequired =
-      dialect() == Dialect::Snapshot || (identifies && role == Role::kIdentifiesAlways);
+  if (field != node_->end()) return Archive(*document_, *field, this, name, role);
+  // The other dialects refuse any misfit already.
+  const bool isRequired = dialect() == Dialect::Snapshot ||
+                          (role == Role::kIdentifiesAlways && dialect() == Dialect::Wire);
   if (isRequired) Fail(fmt::format("lacks \"{}\"", name));
   return std::nullopt;
 }
 
 Archive Archive::Element(std::size_t index) {
-  return {*document_, (*node_)[index], this, {}, identifies_};
+  return {*document_, (*node_)[index], this, {}, role_};
 }
 
 bool Archive::BeginObject() {
@@ -209,7 +210,7 @@ std::optional<std::size_t> Archive::BeginArray(std::size_t sizeToWrite) {
 bool Archive::Holds(bool isExpectedKind, std::string_view kind, bool isScalar) {
   if (isExpectedKind) return true;
   const bool isNone = IsNull() && parent_ && dialect() != Dialect::Snapshot;
-  if (isNone && !(identifies_ && isScalar)) return false;
+  if (isNone && !(Identifies() && isScalar)) return false;
   return Misfit(fmt::format("must be {}", kind));
 }
 
@@ -217,6 +218,7 @@ bool Archive::Holds(bool isExpectedKind, std::string_view kind, bool isScalar) {
 // names only our own fields, never what the text holds.
 bool Archive::Misfit(std::string_view problem) {
   if (!IsReading() || !IsLenient() || !parent_) Fail(problem);
+  if (role_ == Role::kUnread) return false;
   if (document_->misfitCount++ < kMisfitsNamed) {
     document_->namedMisfits.push_back(fmt::format("\"{}\" {}", Path(), problem));
   }
@@ -227,7 +229,12 @@ bool Archive::IsNull() const { return node_->is_null(); }
 
 // Only the wire reads what another program sends as far as it fits, and only where no default
 // can pass for what was sent.
-bool Archive::IsLenient() const { return dialect() == Dialect::Wire && !identifies_; }
+bool Archive::IsLenient() const { return dialect() == Dialect::Wire && !Identifies(); }
+
+bool Archive::Identifies() const {
+  const bool isIdentifying = role_ == Role::kIdentifies || role_ == Role::kIdentifiesAlways;
+  return isIdentifying && dialect() == Dialect::Wire;
+}
 
 bool Archive::WriteReference(const void* object) {
   if (dialect() != Dialect::Snapshot) return false;

@@ -60,9 +60,12 @@ enum class Dialect {
 // What a field is to its message, which decides how the wire dialect reads a value that does not
 // fit it. The other dialects refuse any such value whatever the field's role.
 enum class Role {
-  // An amount, a name, a flag, a time, and any field that the app never reads: a value that does
-  // not fit keeps the field's default.
+  // An amount, a name, a flag, a time: a value that does not fit keeps the field's default, with a
+  // warning for the message.
   kDescribes,
+  // A field that the app never reads, which the sender fills as it likes: a value that does not fit
+  // keeps the field's default without a word, as it concerns nobody here.
+  kUnread,
   // A serial, a seat, a room, table or user id, a card, a suit, a code or a state that the app
   // reads: no default may stand in for a value that was sent, so one that does not fit fails the
   // whole message. So does a null where a number or a text is held, or a number with a fraction.
@@ -120,9 +123,8 @@ class Archive {
  private:
   struct Document;
 
-  Archive(Document& document, Json& node, const Archive* parent, std::string_view name,
-          bool identifies)
-      : document_(&document), node_(&node), parent_(parent), name_(name), identifies_(identifies) {}
+  Archive(Document& document, Json& node, const Archive* parent, std::string_view name, Role role)
+      : document_(&document), node_(&node), parent_(parent), name_(name), role_(role) {}
 
   // Each `Visit` is false when the text leaves the value as it was: a null, or in the wire dialect
   // a value that does not fit.
@@ -231,6 +233,8 @@ class Archive {
   // that one odd field that only describes does not cost the whole message.
   bool Misfit(std::string_view problem);
   bool IsLenient() const;
+  // On the wire: a misfit here fails the message.
+  bool Identifies() const;
   bool IsNull() const;
   void VisitMissingText();
   // True when the object was written before, and a reference to it now stands here.
@@ -243,7 +247,7 @@ class Archive {
   Json* node_;
   const Archive* parent_;
   std::string_view name_;
-  bool identifies_;
+  Role role_;  // The field's, which reaches into its elements and records.
   std::vector<std::string_view> listedFields_;
 };
 

@@ -160,24 +160,26 @@ TEST_F(RoomClientTest, PutsUpdatesInOrder) {
 }
 
 TEST_F(RoomClientTest, HandsEachCodeToItsListenerCall) {
-  const std::pair<int, Lines> cases[] = {{1712, {"joined 1 Asha"}},
-                                         {1713, {"left 1 p"}},
-                                         {1726, {"wait 30"}},
-                                         {1732, {"activated"}},
-                                         {1737, {"card 1 17 6"}},
-                                         {1738, {"bid 1 17"}},
-                                         {1739, {"trump 1 17"}},
-                                         {1740, {"factor 1 17"}},
-                                         {1741, {"reveal 1 17"}},
-                                         {1742, {"invalid 1742 why"}},
-                                         {1746, {"invalid 1746 why"}},
-                                         {1802, {"state 9 81"}},
-                                         {1804, {"trick 6 1 p"}},
-                                         {1805, {"auction 1 p"}},
-                                         {1806, {"skip"}},
-                                         {1748, {}},
-                                         {1747, {"no opponents"}},
-                                         {1735, {"alone"}}};
+  const std::pair<int, Lines> cases[] = {
+      {1712, {"joined 1 Asha"}},
+      {1713, {"left 1 p"}},
+      {1726, {"wait 30"}},
+      {1732, {"activated"}},
+      {1737, {"card 1 17 6"}},
+      {1738, {"bid 1 17"}},
+      {1739, {"trump 1 17"}},
+      {1740, {"factor 1 17"}},
+      {1741, {"reveal 1 17"}},
+      {1742, {"invalid 1742 why"}},
+      {1746, {"invalid 1746 why"}},
+      {1802, {"state 9 81"}},
+      {1804, {"trick 6 1 p"}},
+      {1805, {"auction 1 p"}},
+      {1806, {"skip"}},
+      // A move that this client cannot read: it asks for the table.
+      {1748, {"out of sync"}},
+      {1747, {"no opponents"}},
+      {1735, {"alone"}}};
   for (const auto& [code, calls] : cases) {
     Event(code, R"("seat":1,"rawValue":17,"trickRoundCount":6,"participantId":"p","message":"why",)"
                 R"("waitTimeForPreferredParticipants":30,"participant":{"displayName":"Asha"})");
@@ -192,7 +194,7 @@ TEST_F(RoomClientTest, PassesOnChatAndPushesWhileSubscribed) {
   Push("pushMessage", R"({"message":7})");
   Push("pushMessage", "7");
   Push("roomUpdateMessage", R"("update")");
-  Update(6, R"("currentTime":"now")");
+  Update(6, R"("roomId":9,"message":7)");
   client->UnsubscirbeRoomEvents();
   Push("pushMessage", R"({"message":"late"})");
   Update(7);
@@ -228,18 +230,6 @@ TEST_F(RoomClientTest, SurvivesUpdatesThatLackASeatOrARoom) {
   Event(1802, R"("room":)" + Snapshot(4));
   EXPECT_THAT(listener.calls,
               ElementsAre("joined 4 Asha", "left -1 ", "no opponents", "left 1 ", "state 4 81"));
-}
-
-TEST_F(RoomClientTest, AnUpdateOfAnotherRoomOnlyTakesItsSerial) {
-  const std::shared_ptr<Room> held = client->Room();
-  Update(6, R"("code":1806,"roomId":9,"room":)" + Snapshot(4));
-  Update(7, R"("code":1732,"roomId":4,"room":{})");
-  Update(9);
-  Update(8, R"("code":1806,"roomId":4)");
-  EXPECT_THAT(listener.serials, ElementsAre(6, 7, 8));
-  EXPECT_THAT(listener.calls, ElementsAre("activated"));
-  EXPECT_EQ(client->Room(), held);
-  EXPECT_TRUE(log.Mentions("Error room id does not match 4 != 9"));
 }
 
 TEST_F(RoomClientTest, MovesAreWrittenExactlyAndOnlyTheUsersOwnTakeASerial) {
@@ -390,11 +380,11 @@ TEST_F(RoomClientTest, AReplyLostOrUnusableEndsItsRequestOnceAndFreezesNothing) 
 // One value of an unexpected kind that only describes costs that value, not the message.
 TEST_F(RoomClientTest, AMistypedFieldCostsOnlyThatField) {
   const std::string room =
-      R"({"pot":12.5,"bet":"100","initialParticipantCount":"four",)" + Snapshot(9, 20).substr(1);
+      R"({"lastEventTime":12.5,"isSkipEnabled":"100",)" + Snapshot(9, 20).substr(1);
   client->SearchPublicRoom(
       [&](auto found, int seat, std::int64_t wait) {
-        heard.push_back(
-            fmt::format("pot {} bet {} seat {} wait {}", found->pot, found->bet, seat, wait));
+        heard.push_back(fmt::format("time {} skip {} seat {} wait {}", found->lastEventTime,
+                                    found->isSkipEnabled, seat, wait));
       },
       Failed());
   Reply(Accepted(R"({"seat":1,"waitTimeForPreferredParticipants":"soon","waitTimeElapsed":-2,)"
@@ -404,7 +394,7 @@ TEST_F(RoomClientTest, AMistypedFieldCostsOnlyThatField) {
               R"("distributeTime":1.5,"room":)" +
                   room);
   Event(1712, R"("seat":0,"participant":{"displayName":"Asha","currentChips":1234.5,"country":1})");
-  EXPECT_THAT(heard, ElementsAre("pot 12 bet 0 seat 1 wait 2"));
+  EXPECT_THAT(heard, ElementsAre("time 12 skip false seat 1 wait 2"));
   EXPECT_THAT(listener.calls, ElementsAre("card 1 17 6", "joined 0 Asha"));
   EXPECT_EQ(client->Room()->game.participants[0].currentChips, 1234);
   EXPECT_EQ(log.warnings.size(), 3u);
@@ -468,6 +458,12 @@ TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
       R"({"seat":1,"room":{"game":{"state":"4"}}})",
       R"({"seat":1,"room":{"game":{"gameData":{"state":null}}}})",
       R"({"seat":1,"room":{"game":{"gameData":{"state":32.5}}}})",
+      // So do the flags, counts and amounts from which the table rebuilds a round.
+      R"({"seat":1,"room":{"game":{"gameData":{"isTrumpShowed":null}}}})",
+      R"({"seat":1,"room":{"game":{"gameData":{"isCardPlayed":[false,0]}}}})",
+      R"({"seat":1,"room":{"game":{"gameData":{"points":[3,"x"]}}}})",
+      R"({"seat":1,"room":{"game":{"participants":[{"status":7}]}}})",
+      R"({"seat":1,"room":{"pot":12.5}})",
   };
   for (const std::string& result : searchReplies) {
     client->SearchPublicRoom(Ok(), Failed());
@@ -494,6 +490,37 @@ TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
   Event(1738, R"("seat":1,"rawValue":16)");
   EXPECT_THAT(listener.calls, ElementsAre("bid 1 16"));
   EXPECT_THAT(listener.serials, ElementsAre(6));
+}
+
+// An update whose move this room cannot follow is not counted: the table is asked for instead, as
+// its serial passing would leave the table without that move.
+TEST_F(RoomClientTest, AnUpdateWhoseMoveCannotBeFollowedAsksForTheTable) {
+  const struct {
+    const char* fields;
+    bool isFollowed;
+  } cases[] = {
+      {R"("roomId":4,"code":1739,"seat":1,"rawValue":2)", false},
+      {R"("roomId":9,"code":1739,"seat":1,"rawValue":2,"room":)", false},  // Another room's.
+      {R"("roomId":9,"code":-1000003,"seat":1)", false},
+      {R"("roomId":9,"code":1800,"room":{})", false},
+      {R"("roomId":9,"code":1800,"room":)", true},  // Its snapshot tells the whole table.
+      {R"("roomId":9,"room":)", true},
+      {R"("roomId":4,"code":1732,"room":{})", false},  // A blank snapshot leaves the update's id.
+      {R"("roomId":9,"code":1732,"room":{})", true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.fields);
+    Join(5);
+    std::string fields = each.fields;
+    if (fields.ends_with(':')) fields += Snapshot(fields.find("1739") != fields.npos ? 4 : 9, 6);
+    Update(6, fields);
+    EXPECT_EQ(client->LastRoomUpdateSerial(), each.isFollowed ? 6 : 5);
+    const bool isActivation = fields.find("1732") != fields.npos;
+    const Lines expected = !each.isFollowed ? Lines{"out of sync"}
+                           : isActivation   ? Lines{"activated"}
+                                            : Lines{};
+    EXPECT_EQ(listener.calls, expected);
+  }
 }
 
 // What no part of the app reads is the server's own: whatever stands there, the message reads, in
@@ -545,6 +572,7 @@ TEST_F(RoomClientTest, AFieldThatNothingReadsCostsNoMessage) {
     }
   }
   EXPECT_THAT(log.errors, testing::IsEmpty());
+  EXPECT_THAT(log.warnings, testing::IsEmpty());  // They concern nobody here.
 }
 
 TEST_F(RoomClientTest, ARefusedCardIsStillPendingInItsCallback) {

@@ -69,10 +69,10 @@ bool Room::IsParticipantLeft(int seat) const {
 }
 
 void Game::GameParticipant::Fields(util::Archive& field) {
-  field("status", status);
+  field("status", status, kIdentifies);  // An empty seat is no default for a taken one.
   field("participantId", participantId, kIdentifies);
   field("displayName", displayName);
-  field("loginMethod", loginMethod);
+  field("loginMethod", loginMethod, kUnread);
   field("displayImage", displayImage);
   field("country", country);
   field("currentChips", currentChips);
@@ -84,63 +84,63 @@ void Game::GameSettings::Fields(util::Archive& field) {
   field("roundPerGame", roundPerGame);
 }
 
-// The state, like a code, chooses what the table does with the message: no default may stand in.
-// Of the counters and seats, only those that the table reads identify; the others, such as
-// `lastTrickRoundWinner`, are the server's and keep their defaults whatever they hold. The highest
-// bidder, the multiplier and its caller are among them: the restore checks them against what it
-// reads, or derives them by the rules of the game.
+// The table rebuilds a round from every field that it reads, so no default may stand in for any
+// of them: a state, like a code, chooses its path, and a flag or a count that reads as false or 0
+// would be taken for the server's. The others are the server's own and concern nobody here. The
+// highest bidder, the multiplier and its caller are among them: the restore takes them only where
+// they agree with what it reads, and otherwise derives them by the rules of the game.
 void Game::GameData::Fields(util::Archive& field) {
   field("state", state, kIdentifies);
   field("cards", cards, kIdentifies);
-  field("isCardPlayed", isCardPlayed);
-  field("bids", bids);
-  field("isBidComplete", isBidComplete);
+  field("isCardPlayed", isCardPlayed, kIdentifies);
+  field("bids", bids, kIdentifies);
+  field("isBidComplete", isBidComplete, kIdentifies);
   field("bidCompleteCount", bidCompleteCount, kIdentifies);
-  field("currentMaxBidder", currentMaxBidder);
-  field("currentMaxBid", currentMaxBid);
-  field("bidValue", bidValue);
+  field("currentMaxBidder", currentMaxBidder, kUnread);
+  field("currentMaxBid", currentMaxBid, kIdentifies);
+  field("bidValue", bidValue, kIdentifies);
   field("biddedPlayerNo", biddedPlayerNo, kIdentifies);
-  field("scoreMultiplier", scoreMultiplier);
-  field("multiplierCaller", multiplierCaller);
-  field("doubleBidCompletedCount", doubleBidCompletedCount);
-  field("isDoubleComplete", isDoubleComplete);
-  field("redoubleBidCompletedCount", redoubleBidCompletedCount);
-  field("isRedoubleComplete", isRedoubleComplete);
-  field("singleHandBidCompletedCount", singleHandBidCompletedCount);
-  field("isSinglehandComplete", isSinglehandComplete);
+  field("scoreMultiplier", scoreMultiplier, kUnread);
+  field("multiplierCaller", multiplierCaller, kUnread);
+  field("doubleBidCompletedCount", doubleBidCompletedCount, kUnread);
+  field("isDoubleComplete", isDoubleComplete, kIdentifies);
+  field("redoubleBidCompletedCount", redoubleBidCompletedCount, kUnread);
+  field("isRedoubleComplete", isRedoubleComplete, kIdentifies);
+  field("singleHandBidCompletedCount", singleHandBidCompletedCount, kUnread);
+  field("isSinglehandComplete", isSinglehandComplete, kIdentifies);
   field("trumpSuit", trumpSuit, kIdentifies);
   field("trump7th", trump7th, kIdentifies);
-  field("isTrumpShowed", isTrumpShowed);
-  field("is7thCardTrump", is7thCardTrump);
-  field("trickWinCounts", trickWinCounts);
+  field("isTrumpShowed", isTrumpShowed, kIdentifies);
+  field("is7thCardTrump", is7thCardTrump, kIdentifies);
+  field("trickWinCounts", trickWinCounts, kUnread);
   field("turnDatas", turnDatas, kIdentifies);
-  field("isTurnComplete", isTurnComplete);
+  field("isTurnComplete", isTurnComplete, kUnread);
   field("turnCompleteCount", turnCompleteCount, kIdentifies);
   field("dealer", dealer, kIdentifies);
   field("baseBidder", baseBidder, kIdentifies);
   field("nextBidder", nextBidder, kIdentifies);
   field("firstPlayingParticipant", firstPlayingParticipant, kIdentifies);
   field("nextPlayer", nextPlayer, kIdentifies);
-  field("lastTrickRoundWinner", lastTrickRoundWinner);
+  field("lastTrickRoundWinner", lastTrickRoundWinner, kUnread);
   field("lastRoundWinner", lastRoundWinner, kIdentifies);
   field("trickRoundCount", trickRoundCount, kIdentifies);
   field("roundCount", roundCount, kIdentifies);
-  field("scores", scores);
-  field("points", points);
-  field("gameLength", gameLength);
-  field("roundLength", roundLength);
-  field("bidExtraValue", bidExtraValue);
+  field("scores", scores, kIdentifies);
+  field("points", points, kIdentifies);
+  field("gameLength", gameLength, kIdentifies);
+  field("roundLength", roundLength, kIdentifies);
+  field("bidExtraValue", bidExtraValue, kIdentifies);
 }
 
 void Game::Fields(util::Archive& field) {
   field("gameId", gameId, kIdentifies);
   field("roundId", roundId, kIdentifies);
   field("state", state, kIdentifies);
-  field("activeParticipantCount", activeParticipantCount);
+  field("activeParticipantCount", activeParticipantCount, kIdentifies);
   field("pendingParticipantCount", pendingParticipantCount);
-  field("botParticipantCount", botParticipantCount);
+  field("botParticipantCount", botParticipantCount, kUnread);
   field("participants", participants, kIdentifies);
-  field("gameSettings", gameSettings);
+  field("gameSettings", gameSettings, kUnread);
   field("gameData", gameData, kIdentifies);
 }
 
@@ -150,10 +150,10 @@ void Room::Fields(util::Archive& field) {
   field("accessType", accessType, kIdentifies);
   field("roomId", roomId, kIdentifies);
   field("tableId", tableId, kIdentifies);
-  field("bet", bet);
-  field("pot", pot);
+  field("bet", bet, kIdentifies);  // The stakes move the user's chips.
+  field("pot", pot, kIdentifies);
   field("seatCount", seatCount);
-  field("initialParticipantCount", initialParticipantCount);
+  field("initialParticipantCount", initialParticipantCount, kUnread);
   field("game", game, kIdentifies);
   field("isSkipEnabled", isSkipEnabled);
   field("isBidForAFKUser", isBidForAFKUser);

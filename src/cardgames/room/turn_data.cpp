@@ -13,11 +13,11 @@ std::string TurnData::ToString() const {
 
 // A trick is read in the order of its list: the serial that the server sends is not read.
 void TurnData::Fields(util::Archive& field) {
-  field("serial", serial);
+  field("serial", serial, kUnread);
   field("seat", seat, kIdentifies);
   field("rawValue", rawValue, kIdentifies);
   field("playValue", playValue, kIdentifies);
-  field("pointValue", pointValue);
+  field("pointValue", pointValue, kUnread);  // The table counts a card's points itself.
 }
 
 }  // namespace com::quarnel::multiplayer

@@ -43,6 +43,9 @@ class Guest {
   // that are not UTF-8, or the hostile server's long name uncut.
   std::string firstRawLine;
   int restoreCount = 0;  // Successful reconnections.
+  // The room of the last reply to a reconnection as the server wrote it, before any hostile change:
+  // the table that the app must rebuild. Null until one has come, or when it was not a room.
+  std::shared_ptr<const Room> restoreAsSent;
   // Meets every line that the app logs.
   std::function<void(util::LogLevel level, std::string_view text)> onLog;
   driver::Driver app;

@@ -58,9 +58,10 @@ void GuestWatcher::Observe(double now) {
 }
 
 // An app takes one message a frame, so the table's room is now the snapshot of the server's reply.
-// A table whose pot has gone to the winners has nothing left to restore.
+// A hostile server may have changed that reply: the table is held against it as the server wrote
+// it. A table whose pot has gone to the winners has nothing left to restore.
 void GuestWatcher::CheckRestore(const Table& table, double now) {
-  const Room& snapshot = *table.room;
+  const Room& snapshot = guest_.restoreAsSent ? *guest_.restoreAsSent : *table.room;
   const bool isSameRound = room_->game.gameData.roundCount == snapshot.game.gameData.roundCount;
   run_.Count(fmt::format("reconnections from game state {} to {}, {} round in state {:3}",
                          room_->GameState(), snapshot.GameState(), isSameRound ? "same" : " new",

@@ -94,6 +94,7 @@ Hostile::Hostile(Run& run, Guest& guest, Manner manner, double frameTime, std::u
 
 void Hostile::Meet(lobby_server::Message& message, double now) {
   if (message.kind == Kind::Request) return;
+  if (IsRestore(message)) NoteRestoreAsSent(message.json);
   if (manner_ == Manner::Dialect) return SpeakDialect(message);
   if (kept_ && now < keptUntil_) {
     KeepChanging(message, now);
@@ -103,6 +104,17 @@ void Hostile::Meet(lobby_server::Message& message, double now) {
     Change(message, now, ChooseMutation(message.json, random_), kKeptChanges);
   }
   if (message.kind == Kind::Push && Chance(kBursts)) Burst(message, now);
+}
+
+void Hostile::NoteRestoreAsSent(std::string_view reply) {
+  guest_.restoreAsSent.reset();
+  const Json document = Json::parse(reply, nullptr, false);
+  const Json* room = document.is_object() && document.contains("result") &&
+                             document["result"].is_object() && document["result"].contains("room")
+                         ? &document["result"]["room"]
+                         : nullptr;
+  if (!room || !room->is_object()) return;
+  guest_.restoreAsSent = std::make_shared<const Room>(util::FromJson<Room>(room->dump()));
 }
 
 void Hostile::ChangeRestore(lobby_server::Message& message, double now) {

@@ -38,6 +38,7 @@ class Hostile {
   void ChangeRestore(lobby_server::Message& message, double now);
   void KeepChanging(lobby_server::Message& message, double now);
   void SpeakDialect(lobby_server::Message& message);
+  void NoteRestoreAsSent(std::string_view reply);
   void Burst(lobby_server::Message& message, double now);
   void Trace(const lobby_server::Message& message, const Mutation& mutation, double now);
 

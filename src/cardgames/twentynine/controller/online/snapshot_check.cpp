@@ -51,13 +51,26 @@ constexpr int kRoundStates[] = {RoundData::NONE,
 
 bool IsOneOf(int value, std::span<const int> values) { return std::ranges::count(values, value); }
 
+using Participant = Game::GameParticipant;
+constexpr std::string_view kStatuses[] = {
+    Participant::GameParticipantStatusNull,    Participant::GameParticipantStatusActive,
+    Participant::GameParticipantStatusPending, Participant::GameParticipantStatusBOT,
+    Participant::GameParticipantStatusLeft,    Participant::GameParticipantStatusDisconnected};
+
+bool NamesAStatus(const Participant& participant) {
+  return std::ranges::count(kStatuses, participant.status) > 0;
+}
+
 // The table follows a game, and rebuilds it, by these: one that names nothing has no way on.
 bool NamesItsStates(const Room& room) {
   const bool isKnownAccess =
       room.accessType == Room::ACCESS_TYPE_PUBLIC || room.accessType == Room::ACCESS_TYPE_PRIVATE;
   return isKnownAccess && IsOneOf(room.GameState(), kGameStates) &&
-         IsOneOf(room.GameDataState(), kRoundStates);
+         IsOneOf(room.GameDataState(), kRoundStates) &&
+         std::ranges::all_of(room.game.participants, NamesAStatus);
 }
+
+constexpr int kFirstRoomId = 1;
 
 constexpr char kNoDealer[] = "the dealer or the first player has no seat";
 
@@ -183,7 +196,9 @@ std::string_view FindFlaw(const Room& room) {
   return isDealing && !HasDeal(round) ? "the cards are no deck" : "";
 }
 
+// A room that the table takes for its own is a real one: every update and request names it.
 std::string_view FindFlawForRestore(const Room& room, int userSeat) {
+  if (room.roomId < kFirstRoomId) return "the room has no id";
   if (const std::string_view flaw = FindFlaw(room); !flaw.empty()) return flaw;
   if (room.IsSeatEmpty(userSeat) || room.IsParticipantBot(userSeat)) return "the user has no seat";
   if (!HasBegun(room)) return {};

@@ -411,7 +411,10 @@ TEST(OnlineReconnection, AnInvalidSnapshotLeadsToTheLobby) {
       [](Room& room) { room.game.gameData.turnDatas[1].rawValue = 0; },
       // Values that name none of their kind: no step follows from them.
       [](Room& room) { room.game.gameData.state = 99; }, [](Room& room) { room.game.state = 3; },
-      [](Room& room) { room.accessType = "secret"; }};
+      [](Room& room) { room.accessType = "secret"; },
+      [](Room& room) { room.game.participants[1].status = "asleep"; },
+      // No update and no request names a room without an id.
+      [](Room& room) { room.roomId = -1000003; }, [](Room& room) { room.roomId = 0; }};
   const RoundData sound = FirstMoment([](const RoundData& round) { return IsInTrick(round, 2); });
   for (const auto& spoil : kFlaws) {
     SCOPED_TRACE(&spoil - kFlaws);
