@@ -160,7 +160,7 @@ class OnlineGame {
   void Meet(Message& message) {
     if (message.kind == Message::Kind::Request) Tally(message.event);
     for (Seat& seat : seats_) {
-      const bool isTroubled = run_.options().hasFaults && !seat.isGone;
+      const bool isTroubled = hasFaults_ && !seat.isGone;
       if (isTroubled && message.app == &seat.guest.app) seat.saboteur.Meet(message);
       if (seat.hostile && !seat.isGone && message.app == &seat.guest.app) {
         const std::string sent = message.json;
@@ -234,7 +234,7 @@ class OnlineGame {
 
   void Act(Seat& seat) {
     if (seat.isGone) return;
-    if (run_.options().hasFaults) seat.saboteur.Step(frameTime_);
+    if (hasFaults_) seat.saboteur.Step(frameTime_);
     if (time_ >= seat.awayUntil) PlanAbsence(seat);
     if (seat.leavesAt && time_ >= *seat.leavesAt) seat.user.Leave();
     if (time_ < seat.awayFrom || seat.user.IsTapping()) seat.user.Step(frameTime_);
@@ -249,7 +249,7 @@ class OnlineGame {
             "an app showed a toast with no text");
     Require(hasChanges_ || guest.firstProblem.empty(), "an app logged: {}", guest.firstProblem);
     if (!guest.table()) return SeeOff(seat);
-    Require(run_.options().hasFaults || hasChanges_ || guest.restoreCount == 0,
+    Require(hasFaults_ || hasChanges_ || guest.restoreCount == 0,
             "an app went out of sync on a healthy link");
     if (!hasChanges_) return seat.watcher->Observe(harness_.server().now());
     ObserveAfterChanges(seat);
@@ -330,7 +330,7 @@ class OnlineGame {
     if (guest.game()) return run_.Count("users who went on to another table");
     if (guest.client().IsKickedOutOfRoom) return run_.Count("users removed for being away");
     if (hasChanges_ && IsRecovering(seat)) return run_.Count("users sent to the lobby by a change");
-    Require(run_.options().hasFaults && !guest.serverTable(), "an app gave up its seat");
+    Require(hasFaults_ && !guest.serverTable(), "an app gave up its seat");
     Require(ledger_.HasForfeit(), "a user lost the seat at a table that plays on");
     run_.Count("users whose table was won by forfeit during an outage");
   }
@@ -354,7 +354,7 @@ class OnlineGame {
     Require(profile.CurrentChips() == chips, "the app ends with {} chips and the server with {}",
             profile.CurrentChips(), chips);
     const int tricks = ledger_.TrickCount(kFirstGame);
-    Require(run_.options().hasFaults || hasChanges_ || seat.watcher->tricksChecked() == tricks,
+    Require(hasFaults_ || hasChanges_ || seat.watcher->tricksChecked() == tricks,
             "an app showed {} of {} tricks", seat.watcher->tricksChecked(), tricks);
   }
 
@@ -379,6 +379,10 @@ class OnlineGame {
   const bool isPrivate_ = Chance(kEvenOdds, random_);
   const double frameTime_ = 1.0 / kFrameRates[random_.Range(0, kFrameRates.size())];
   const bool speaksDialect_ = run_.options().isHostile && Chance(kDialects, random_);
+  // A server of another dialect withholds what the client does not read, and so the multiplier
+  // that an app which lost its update would find in a snapshot: its games are played over a
+  // healthy line, and judged as plain ones.
+  const bool hasFaults_ = run_.options().hasFaults && !speaksDialect_;
   // The server changes values and sends bursts: the referee judges liveness and loss.
   const bool hasChanges_ = run_.options().isHostile && !speaksDialect_;
   lobby_server::Harness harness_;

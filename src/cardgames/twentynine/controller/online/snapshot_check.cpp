@@ -168,6 +168,9 @@ std::optional<int> FactorOf(const RoundData& round) {
   constexpr int kFactors[] = {Values::kPlainFactor, Values::kDoubledFactor,
                               Values::kSingleHandFactor, Values::kRedoubledFactor};
   if (IsOneOf(round.scoreMultiplier, kFactors)) return round.scoreMultiplier;
+  // The double is asked of a plain round, and the redouble only of a doubled one.
+  if (round.state == RoundData::WAITING_PARTICIPANT_DOUBLE) return Values::kPlainFactor;
+  if (round.state == RoundData::WAITING_PARTICIPANT_REDOUBLE) return Values::kDoubledFactor;
   const bool hasNoTrump = round.isTrumpShowed && !CardUtil::IsSuit(round.trumpSuit);
   if (HasContract(round) && hasNoTrump) return Values::kSingleHandFactor;
   return std::nullopt;
@@ -185,6 +188,10 @@ std::string_view FindFlaw(const Room& room) {
     return "the table has not four seats";
   }
   if (!HasSoundChips(room)) return "the chips are impossible";
+  // Every request names them, and no table, game or round has a negative one.
+  if (room.tableId < 0 || room.game.gameId < 0 || room.game.roundId < 0) {
+    return "the ids are impossible";
+  }
   if (!IsCount(round.roundCount)) return "the round count is impossible";
   // A game that is about to start need not have chosen them yet.
   if (HasBegun(room) && round.state != RoundData::NONE && !HasDealer(round)) return kNoDealer;

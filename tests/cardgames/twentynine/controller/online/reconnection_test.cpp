@@ -371,6 +371,21 @@ TEST(OnlineReconnection, FieldsThatTheRulesDoNotReadRestoreTheSameTable) {
 }
 
 // A caller on the side that may not make its call is no caller.
+// The redouble is asked only of a doubled round: a table that missed the double finds it there,
+// whatever the snapshot's multiplier holds.
+TEST(OnlineReconnection, TheRedoubleQuestionTellsAFactorThatTheSnapshotDoesNot) {
+  const RoundData moment = FirstMoment(
+      [](const RoundData& round) { return round.state == RoundData::WAITING_PARTICIPANT_REDOUBLE; },
+      {2});
+  for (const util::Json& odd : {util::Json(nullptr), util::Json("n/a")}) {
+    SCOPED_TRACE(util::DumpJson(odd));
+    ScriptedTable online;
+    online.Restore(online.With(moment), 0,
+                   [&](util::Json& room) { room["game"]["gameData"]["scoreMultiplier"] = odd; });
+    EXPECT_EQ(online.table().scoreFactor, 2);
+  }
+}
+
 TEST(OnlineReconnection, MarksAMultiplierOnlyOnASeatThatMayCallIt) {
   for (const auto& [factor, calls] :
        {std::pair{2, std::vector{2}}, std::pair{4, std::vector{2, 4}}}) {
@@ -414,7 +429,8 @@ TEST(OnlineReconnection, AnInvalidSnapshotLeadsToTheLobby) {
       [](Room& room) { room.accessType = "secret"; },
       [](Room& room) { room.game.participants[1].status = "asleep"; },
       // No update and no request names a room without an id.
-      [](Room& room) { room.roomId = -1000003; }, [](Room& room) { room.roomId = 0; }};
+      [](Room& room) { room.roomId = -1000003; }, [](Room& room) { room.roomId = 0; },
+      [](Room& room) { room.game.gameId = -1000003; }, [](Room& room) { room.game.roundId = -1; }};
   const RoundData sound = FirstMoment([](const RoundData& round) { return IsInTrick(round, 2); });
   for (const auto& spoil : kFlaws) {
     SCOPED_TRACE(&spoil - kFlaws);
