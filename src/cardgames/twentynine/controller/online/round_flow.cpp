@@ -14,6 +14,8 @@ using Controller = GameControllerOnline;
 constexpr float kBetInterval = 0.25f;
 constexpr float kPauseBeforeSingleHand = 1;
 constexpr float kInvalidDealNoticeTime = 6;
+// Said when the server deals again and gives no reason.
+constexpr char kDealtAgainText[] = "The cards are dealt again";
 
 }  // namespace
 
@@ -294,7 +296,8 @@ void Controller::InvalidDistribution(int /*code*/, const std::string& reason) {
   uiController->StopParticipantsArrangingTimer();
   uiController->ResetViewsAfterInvalidDist();
   uiController->OnRoundComplete(*gameData);
-  uiController->toastDropDownTop->Show(reason, kInvalidDealNoticeTime);
+  uiController->toastDropDownTop->Show(reason.empty() ? kDealtAgainText : reason,
+                                       kInvalidDealNoticeTime);
   isInitializedRoundCalled = false;
 }
 

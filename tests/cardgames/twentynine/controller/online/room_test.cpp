@@ -162,8 +162,9 @@ TEST(OnlineRoom, TheUsersSeatComesBackWhenTheServerDealsAgain) {
   online.SitAtPublicTable();
   ASSERT_FALSE(online.app.IsShown("seat0"));
 
-  online.Receive(
-      {.code = Update::kFirstInvalidDistribution, .message = "All trump cards in one side"});
+  online.Receive({.code = Update::kFirstInvalidDistribution});
+  online.app.RunFor(0.5);
+  EXPECT_TRUE(online.app.SeesText("The cards are dealt again"));  // The server gave no reason.
   auto room = std::make_shared<Room>(*online.table().room);
   room->game.gameData.state = RoundData::DISTRIBUTING_CARD_ONE;
   online.Receive({.code = Update::kGameDataStateChanged, .room = room});
