@@ -51,7 +51,8 @@ void Driver::Show(engine::SceneBuilder build) {
 void Driver::Step() {
   if (beforeFrame) beforeFrame(frameTime);
   device.unixTime += frameTime;
-  runtime_.Frame(frameTime);
+  const bool hasInput = runtime_.HasPendingInput();
+  hasLastFrameChanged_ = runtime_.Frame(frameTime) || hasInput;
 }
 
 void Driver::RunFor(double seconds) {

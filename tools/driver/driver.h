@@ -42,6 +42,8 @@ class Driver {
   // Time.
 
   void Step();
+  // Whether the last frame read input or drew a new picture, as a platform's loop paces by.
+  bool HasLastFrameChanged() const { return hasLastFrameChanged_; }
   void RunFor(double seconds);
   // False when `limit` seconds pass first.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limit = 60);
@@ -93,6 +95,7 @@ class Driver {
   engine::Runtime::Setup WithFakes(engine::Runtime::Setup setup);
 
   engine::Runtime runtime_;
+  bool hasLastFrameChanged_ = false;
 };
 
 // A driver whose environment is the current one for as long as it lives: for tests of one app.

@@ -1,0 +1,16 @@
+// The pace of a simulated app's frames on the harness: that of the desktop's loop, with the
+// display's rate at the app's chosen frame rate. While the picture changes, input comes or
+// messages from the server wait, a frame follows at that rate; once the app is still it idles, and
+// then dozes, until something happens.
+#pragma once
+
+#include <functional>
+
+#include "driver/driver.h"
+
+namespace simulate {
+
+// For `lobby_server::Harness::Line::pace`. `frameTime` is in seconds, at the display's rate.
+std::function<double(driver::Driver& app)> DisplayPace(double frameTime);
+
+}  // namespace simulate
