@@ -21,15 +21,16 @@ double ToSeconds(FramePace::Duration duration) {
 
 }  // namespace
 
-std::function<double(driver::Driver& app)> DisplayPace(double frameTime) {
-  return [frameTime = ToDuration(frameTime),
-          pace = std::optional<FramePace>()](driver::Driver& app) mutable {
+void KeepDisplayPace(driver::Driver& app, lobby_server::Harness::Line& line, double frameTime) {
+  app.comparesPictures = true;
+  line.pace = [frameTime = ToDuration(frameTime),
+               pace = std::optional<FramePace>()](driver::Driver& paced) mutable {
     // The app's real clock, which its frames move on, stands in for the machine's.
-    const FramePace::Time began(ToDuration(app.runtime().clock().realTime));
+    const FramePace::Time began(ToDuration(paced.runtime().clock().realTime));
     if (!pace) pace.emplace(began);
     pace->Ran(began,
-              {.hasChanged = app.HasLastFrameChanged(),
-               .hasWaitingMessages = app.runtime().HasWaitingMessages()},
+              {.hasChanged = paced.HasLastFrameChanged(),
+               .hasWaitingMessages = paced.runtime().HasWaitingMessages()},
               frameTime);
     // As the desktop's loop: it waits for input, then sleeps for what is left of the frame.
     FramePace::Time next = pace->due();

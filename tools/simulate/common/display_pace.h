@@ -4,13 +4,11 @@
 // then dozes, until something happens.
 #pragma once
 
-#include <functional>
-
-#include "driver/driver.h"
+#include "lobby_server/harness/harness.h"
 
 namespace simulate {
 
-// For `lobby_server::Harness::Line::pace`. `frameTime` is in seconds, at the display's rate.
-std::function<double(driver::Driver& app)> DisplayPace(double frameTime);
+// From now on, on its line. `frameTime` is in seconds, at the display's rate.
+void KeepDisplayPace(driver::Driver& app, lobby_server::Harness::Line& line, double frameTime);
 
 }  // namespace simulate

@@ -80,7 +80,7 @@ class OnlineGame {
     ledger_.Follow(harness_.server(), RoomOf(seats_.front()));
     for (Seat& seat : seats_) Watch(seat);
     // At the table each app keeps its platform's pace, idling while nothing happens.
-    for (Seat& seat : seats_) seat.guest.line.pace = DisplayPace(frameTime_);
+    for (Seat& seat : seats_) KeepDisplayPace(seat.guest.app, seat.guest.line, frameTime_);
     if (run_.options().isHostile) {
       const auto manner = speaksDialect_ ? Hostile::Manner::Dialect : Hostile::Manner::Changes;
       for (Seat& seat : seats_)
