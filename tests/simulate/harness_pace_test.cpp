@@ -23,5 +23,21 @@ TEST(HarnessPace, RunsAnIdlingAppAtItsOwnPace) {
   EXPECT_NEAR(idle.frameTime, kIdleFrame, 1e-5);            // The clock counts from the epoch.
 }
 
+// Input wakes an idling app at the next step, as a loop that waits for input does.
+TEST(HarnessPace, WakesAnIdlingAppForInput) {
+  constexpr double kStep = 1.0 / 60;
+  lobby_server::Harness harness;
+  driver::Driver app;
+  harness.Attach(app).pace = [](driver::Driver&) { return 0.2; };
+  harness.Step(kStep);
+  harness.Step(kStep);
+  const auto frames = app.runtime().clock().frame;
+  app.runtime().Post(engine::Touch{engine::TouchPhase::Began, {10, 10}});
+  harness.Step(kStep);
+  EXPECT_EQ(app.runtime().clock().frame, frames + 1);
+  EXPECT_FALSE(app.runtime().HasPendingInput());
+  EXPECT_NEAR(app.frameTime, 2 * kStep, 1e-5);  // Since its last frame.
+}
+
 }  // namespace
 }  // namespace simulate

@@ -51,7 +51,18 @@ void Driver::Show(engine::SceneBuilder build) {
 void Driver::Step() {
   if (beforeFrame) beforeFrame(frameTime);
   device.unixTime += frameTime;
-  runtime_.Frame(frameTime);
+  const bool hasInput = runtime_.HasPendingInput();
+  const bool hasDrawn = runtime_.Frame(frameTime);
+  hasLastFrameChanged_ = hasInput || hasDrawn || HasNewPicture();
+}
+
+bool Driver::HasNewPicture() {
+  const bool isDrawing = !runtime_.ports().display && !runtime_.IsPaused() && !runtime_.HasQuit();
+  if (!comparesPictures || !isDrawing) return false;
+  const engine::DrawList& picture = runtime_.Paint();
+  if (picture == lastPicture_) return false;
+  lastPicture_ = picture;
+  return true;
 }
 
 void Driver::RunFor(double seconds) {

@@ -42,6 +42,9 @@ class Driver {
   // Time.
 
   void Step();
+  // Whether the last frame read input or made a new picture, as a platform's loop paces by.
+  // Without a display only an app that `comparesPictures` sees its new pictures.
+  bool HasLastFrameChanged() const { return hasLastFrameChanged_; }
   void RunFor(double seconds);
   // False when `limit` seconds pass first.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limit = 60);
@@ -86,13 +89,19 @@ class Driver {
   FakeAdNetwork audienceNetwork;
   FakeAndroid android;
   double frameTime = 1.0 / 60;
+  // Without a display, compares each frame's picture with the last one's: it costs a painting a
+  // frame.
+  bool comparesPictures = false;
   // Runs before each frame: the place to move on a server, or other apps.
   std::function<void(double elapsed)> beforeFrame;
 
  private:
   engine::Runtime::Setup WithFakes(engine::Runtime::Setup setup);
+  bool HasNewPicture();
 
   engine::Runtime runtime_;
+  bool hasLastFrameChanged_ = false;
+  engine::DrawList lastPicture_;
 };
 
 // A driver whose environment is the current one for as long as it lives: for tests of one app.

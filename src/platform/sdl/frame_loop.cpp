@@ -1,6 +1,6 @@
 #include "platform/sdl/frame_loop.h"
 
-#include <algorithm>
+#include "engine/frame_pace.h"
 
 namespace platform::sdl {
 namespace {
@@ -9,37 +9,26 @@ using namespace std::chrono_literals;
 
 // A frame that took less leaves time to rasterise a picture before the next one.
 constexpr auto kLightFrameTime = 5ms;
-// After this long with no input, no change and no message waiting, a rough picture is sharpened,
-// and the loop idles.
-constexpr auto kTimeToIdle = 150ms;
-// The longest that a timer or a message from the server waits while the loop idles.
-constexpr auto kIdleFrameTime = 40ms;
-// After this long the app is most likely waiting for a person, and wakes still less often.
-constexpr auto kTimeToDoze = 2s;
-constexpr auto kDozingFrameTime = 200ms;
 
 }  // namespace
 
 void RunFrames(engine::Runtime& runtime, FrameHost& host) {
   auto lastFrame = host.Now();
-  auto lastActivity = lastFrame;
-  auto due = lastFrame;
+  engine::FramePace pace(lastFrame);
   while (!runtime.HasQuit()) {
-    host.SleepUntil(due);
+    host.SleepUntil(pace.due());
     const auto now = host.Now();
-    const bool isActive =
+    bool hasChanged =
         host.RunFrame(runtime, std::chrono::duration<double>(now - lastFrame).count());
-    // A burst from the server is handed over at the frame rate, not at the idle one.
-    if (isActive || runtime.HasWaitingMessages()) lastActivity = now;
-    if (host.Now() - now < kLightFrameTime && host.PrepareNext()) lastActivity = now;
+    if (host.Now() - now < kLightFrameTime && host.PrepareNext()) hasChanged = true;
     lastFrame = now;
 
-    // Counted from when this frame was due, so that late wake-ups do not add up.
-    due = std::max(due + host.FrameTime(), now);
-    const auto stillFor = now - lastActivity;
-    if (stillFor < kTimeToIdle) continue;
-    host.Sharpen();
-    host.WaitForInput(stillFor < kTimeToDoze ? kIdleFrameTime : kDozingFrameTime);
+    pace.Ran(now, {.hasChanged = hasChanged, .hasWaitingMessages = runtime.HasWaitingMessages()},
+             host.FrameTime());
+    const auto wait = pace.InputWait();
+    if (!wait) continue;
+    host.Sharpen();  // The loop is about to idle.
+    host.WaitForInput(*wait);
   }
 }
 

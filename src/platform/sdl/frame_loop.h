@@ -1,8 +1,7 @@
-// The pace of the desktop's frames, apart from the window and the clock.
-//
-// While the picture changes, or messages from the server wait to be handed over (one a frame),
-// frames follow at the app's frame rate. Once it has been still for a moment the loop sleeps until
-// there is input, waking only often enough for timers and the network.
+// The desktop's loop of frames, apart from the window and the clock. Its pace is
+// `engine::FramePace`'s: while the picture changes, or messages from the server wait to be handed
+// over (one a frame), frames follow at the app's frame rate. Once it has been still for a moment
+// the loop sleeps until there is input, waking only often enough for timers and the network.
 #pragma once
 
 #include <chrono>

@@ -180,7 +180,8 @@ void Harness::Advance(double elapsed, const driver::Driver* steppingApp) {
       line->lastFrame_ = now_;
       continue;
     }
-    if (line->pace && !engine::Clock::IsDue(line->nextFrame_, now_)) continue;
+    const bool isWaiting = line->pace && !engine::Clock::IsDue(line->nextFrame_, now_);
+    if (isWaiting && !line->app_.runtime().HasPendingInput()) continue;
     line->app_.frameTime = line->pace ? now_ - line->lastFrame_ : elapsed;
     line->app_.Step();
     line->lastFrame_ = now_;

@@ -61,7 +61,8 @@ class Harness : private util::Lifetime {
     // Links that the server ended while the app's end was open, for silence among others.
     int linksEndedByServer = 0;
     // Seconds from one of the app's frames to its next, as its platform's loop would wait: it may
-    // idle while nothing happens. Unset, the app runs a frame at every step of the harness.
+    // idle while nothing happens. Input posted meanwhile wakes the app at the next step, as a loop
+    // that idles waits for input. Unset, the app runs a frame at every step of the harness.
     std::function<double(driver::Driver& app)> pace;
 
    private:

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "simulate/common/chance.h"
+#include "simulate/common/display_pace.h"
 #include "simulate/common/user.h"
 #include "simulate/online/guest_watcher.h"
 #include "simulate/online/hostile.h"
@@ -78,6 +79,8 @@ class OnlineGame {
     isPrivate_ ? MeetAtPrivateTable() : MeetAtPublicTable();
     ledger_.Follow(harness_.server(), RoomOf(seats_.front()));
     for (Seat& seat : seats_) Watch(seat);
+    // At the table each app keeps its platform's pace, idling while nothing happens.
+    for (Seat& seat : seats_) KeepDisplayPace(seat.guest.app, seat.guest.line, frameTime_);
     if (run_.options().isHostile) {
       const auto manner = speaksDialect_ ? Hostile::Manner::Dialect : Hostile::Manner::Changes;
       for (Seat& seat : seats_)
