@@ -147,9 +147,8 @@ TEST(OnlineRoom, TheUsersSeatComesBackWithTheNextRound) {
   }
 }
 
-// A deal that the server cancels begins the round again, and this time the user is dealt in.
-TEST(OnlineRoom, TheUsersSeatComesBackWhenTheServerDealsAgain) {
-  OnlineTable online;
+// The user joins a game whose second deal is under way, and hears no update of the server's.
+void SitOutARunningDeal(OnlineTable& online) {
   ChangeOfferedRoom(online.harness, [](Room& room) {
     room.pot = 2000;
     room.game.state = Game::STATE_RUNNING;
@@ -160,6 +159,12 @@ TEST(OnlineRoom, TheUsersSeatComesBackWhenTheServerDealsAgain) {
     if (message.event == kUpdates) message.copies = 0;
   };
   online.SitAtPublicTable();
+}
+
+// A deal that the server cancels begins the round again, and this time the user is dealt in.
+TEST(OnlineRoom, TheUsersSeatComesBackWhenTheServerDealsAgain) {
+  OnlineTable online;
+  SitOutARunningDeal(online);
   ASSERT_FALSE(online.app.IsShown("seat0"));
 
   online.Receive({.code = Update::kFirstInvalidDistribution});
@@ -179,16 +184,7 @@ TEST(OnlineRoom, TheUsersSeatComesBackWithAReconnectionIntoTheRoundDealtAgain) {
   namespace requests = com::quarnel::multiplayer::requests;
   using Reply = requests::Response<requests::ReconnectWithRoomRequest::Result>;
   OnlineTable online;
-  ChangeOfferedRoom(online.harness, [](Room& room) {
-    room.pot = 2000;
-    room.game.state = Game::STATE_RUNNING;
-    room.game.gameData.state = RoundData::DISTRIBUTING_CARD_TWO;
-    for (Game::GameParticipant& participant : room.game.participants) participant.status = "active";
-  });
-  online.harness.onMessage = [](lobby_server::Message& message) {
-    if (message.event == kUpdates) message.copies = 0;
-  };
-  online.SitAtPublicTable();
+  SitOutARunningDeal(online);
   ASSERT_FALSE(online.app.IsShown("seat0"));
 
   auto dealtAgain = std::make_shared<Room>(*online.table().room);
