@@ -66,20 +66,62 @@ void Guest::FindTable() {
 }
 
 std::string Guest::CreateTable(int usersToStart) {
-  Tap({"private", "signIn/guest", "createOrJoin/create",
-       fmt::format("createTable/players/{}", usersToStart), "createTable/okay"});
+  AskToCreateTable(usersToStart);
   AwaitSeat();
-  return app.TextOf("tableCode/code");
+  return TableCode();
 }
 
+std::string Guest::TableCode() { return app.TextOf("tableCode/code"); }
+
 void Guest::JoinTable(const std::string& code) {
-  Tap({"private", "signIn/guest", "createOrJoin/join"});
+  EnterLobbyDoor("private", "createOrJoin/join");
+  Tap({"createOrJoin/join"});
   for (const char digit : code) Tap({fmt::format("joinTable/{}", digit)});
   Tap({"joinTable/okay"});
 }
 
-void Guest::AwaitSeat() {
-  Require(app.RunUntil([this] { return table() != nullptr; }), "the guest got no seat");
+void Guest::AskForPublicTable() {
+  EnterLobbyDoor("online", "tablePicker/search");
+  Tap({"tablePicker/search"});
+}
+
+void Guest::AskToCreateTable(int usersToStart) {
+  EnterLobbyDoor("private", "createOrJoin/create");
+  Tap({"createOrJoin/create", fmt::format("createTable/players/{}", usersToStart),
+       "createTable/okay"});
+}
+
+// The lobby asks for a sign-in only once; a guest back from a table goes straight on. A lobby that
+// is still reconnecting takes no taps, and may begin to reconnect just as it is tapped.
+void Guest::EnterLobbyDoor(std::string_view door, std::string_view next) {
+  constexpr int kMostTaps = 5;
+  for (int taps = 0; taps < kMostTaps; ++taps) {
+    Require(app.RunUntil([&] { return !app.IsShown("reconnecting"); }),
+            "the lobby never reconnected");
+    Tap({door});
+    Require(app.RunUntil([&] {
+      return app.IsShown("signIn/guest") || app.IsShown(next) || app.IsShown("reconnecting");
+    }),
+            "the lobby offered neither a sign-in nor {}", next);
+    if (app.IsShown("reconnecting")) continue;
+    if (app.IsShown("signIn/guest")) Tap({"signIn/guest"});
+    return;
+  }
+  Require(false, "the lobby kept reconnecting as {} was tapped", door);
+}
+
+void Guest::AwaitSeat() { Require(AwaitSeatOrRefusal(), "the guest got no seat"); }
+
+bool Guest::AwaitSeatOrRefusal(const std::function<void()>& onFrame) {
+  const bool isAnswered = app.RunUntil([&] {
+    if (onFrame) onFrame();
+    return table() != nullptr || app.IsShown("joinError");
+  });
+  Require(isAnswered, "the guest got no seat");
+  if (table()) return true;
+  Require(!app.TextOf("joinError/message").empty(), "the table's refusal has no words");
+  Tap({"joinError/positive"});
+  return false;
 }
 
 controller::GameControllerOnline* Guest::game() {

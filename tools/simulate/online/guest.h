@@ -27,6 +27,14 @@ class Guest {
   std::string CreateTable(int usersToStart);
   void JoinTable(const std::string& code);
   void AwaitSeat();
+  // The same taps as far as the request for a seat, for a guest who may have signed in already.
+  void AskForPublicTable();
+  void AskToCreateTable(int usersToStart);
+  // Waits for a seat, calling `onFrame` before each frame. False when the table refused the seat:
+  // the refusal's words have been read, and its button has taken the guest back to the lobby.
+  bool AwaitSeatOrRefusal(const std::function<void()>& onFrame = {});
+  // The private table's code, once seated at it as its creator.
+  std::string TableCode();
 
   // Null outside the online scene.
   controller::GameControllerOnline* game();
@@ -52,6 +60,9 @@ class Guest {
   lobby_server::Harness::Line& line;
 
  private:
+  // Taps `door` in the lobby, and the guest's sign-in should it come before `next`.
+  void EnterLobbyDoor(std::string_view door, std::string_view next);
+
   lobby_server::Harness& harness_;
   util::Ref<controller::GameControllerOnline> game_;
 };

@@ -41,7 +41,12 @@ constexpr int kMostSpoiledRestores = 3;
 constexpr int kEvenOdds = 50;
 constexpr int kLeavers = 15;
 constexpr int kLeaversAtTheEnd = 30;
-constexpr int kDialects = 30;  // Of the hostile games.
+constexpr int kDialects = 30;          // Of the hostile games.
+constexpr int kLostSeatRequests = 20;  // Of the requests for a seat, in a game with faults.
+
+// A request for a seat that its link loses is refused; the guest tries again from the lobby.
+constexpr int kMostSeatRequests = 12;
+constexpr std::string_view kSeatRequest = "searchAndJoinGameRequest";
 
 // An app, the person at it, and what watches and troubles them.
 struct Seat {
@@ -62,6 +67,8 @@ struct Seat {
   std::size_t linkAttempts = 0;      // The app's attempts to open a link, so far.
   int linksEnded = 0;                // Links that the server ended, so far.
   double interferedAt = -1;          // The last time that the line was cut or the app paused.
+  bool isCutDue = false;             // A request for a seat is on its way, and is to be lost.
+  bool wasCut = false;               // Since the guest last asked for a seat.
   // On the game's clock.
   double awayFrom = 0;
   double awayUntil = 0;
@@ -76,6 +83,7 @@ class OnlineGame {
   void Play() {
     ChooseSettings();
     for (int user = 0; user < run_.options().users; ++user) AddSeat();
+    harness_.onMessage = [this](Message& message) { MeetInLobby(message); };
     isPrivate_ ? MeetAtPrivateTable() : MeetAtPublicTable();
     ledger_.Follow(harness_.server(), RoomOf(seats_.front()));
     for (Seat& seat : seats_) Watch(seat);
@@ -129,15 +137,58 @@ class OnlineGame {
 
   void MeetAtPublicTable() {
     for (Seat& seat : seats_) seat.guest.OpenTablePicker();
-    for (Seat& seat : seats_) seat.guest.FindTable();
+    for (Seat& seat : seats_) {
+      bool isFirst = true;
+      Sit(seat, [&] {
+        std::exchange(isFirst, false) ? seat.guest.Tap({"tablePicker/search"})
+                                      : seat.guest.AskForPublicTable();
+      });
+    }
   }
 
   void MeetAtPrivateTable() {
-    const std::string code = seats_.front().guest.CreateTable(run_.options().users);
+    Seat& creator = seats_.front();
+    Sit(creator, [&] { creator.guest.AskToCreateTable(run_.options().users); });
+    const std::string code = creator.guest.TableCode();
     for (Seat& seat : seats_) {
-      if (seat.guest.table()) continue;
-      seat.guest.JoinTable(code);
-      seat.guest.AwaitSeat();
+      if (!seat.guest.table()) Sit(seat, [&] { seat.guest.JoinTable(code); });
+    }
+  }
+
+  // Asks until the guest has a seat. Only a request lost with its link may be refused, and the
+  // refusal must say why (the guest checks that it has words).
+  void Sit(Seat& seat, const std::function<void()>& ask) {
+    for (int request = 0;; ++request) {
+      Require(request < kMostSeatRequests, "the guest got no seat");
+      seat.wasCut = false;
+      ask();
+      if (seat.guest.AwaitSeatOrRefusal([&] { CutIfDue(seat); })) break;
+      Require(seat.wasCut, "the guest was refused a seat over a healthy link");
+      run_.Count("seats refused as their link was lost");
+    }
+    seat.guest.line.Restore();
+  }
+
+  // The link is cut once the request has left, and comes back once the refusal is shown.
+  void CutIfDue(Seat& seat) {
+    Guest& guest = seat.guest;
+    if (std::exchange(seat.isCutDue, false)) {
+      guest.line.Cut();
+      seat.wasCut = true;
+    } else if (guest.line.IsCut() && guest.app.IsShown("joinError")) {
+      guest.line.Restore();
+    }
+  }
+
+  // Before the table, a request for a seat may go out just as its link is lost.
+  void MeetInLobby(Message& message) {
+    if (message.kind != Message::Kind::Request || message.event != kSeatRequest) return;
+    if (!hasFaults_ && !hasChanges_) return;
+    for (Seat& seat : seats_) {
+      if (message.app != &seat.guest.app || !Chance(kLostSeatRequests, random_)) continue;
+      message.delay = kLongestGame;  // Still on its way when the link goes.
+      seat.isCutDue = true;
+      run_.AddFault("links cut as a seat is asked for");
     }
   }
 
