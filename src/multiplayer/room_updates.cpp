@@ -40,13 +40,13 @@ bool IsInvalidDistribution(int code) {
 bool HasBlankSnapshot(const Update& update) { return update.room && update.room->roomId == 0; }
 
 // An update without a code is only its serial and its snapshot. One whose code names nothing that
-// this client knows has lost its move, unless its snapshot tells the whole table: a server that
-// speaks of more than the client knows would have asked for an update of the app.
+// this client knows has lost its move, even with a snapshot: the table keeps an update's snapshot
+// but rebuilds nothing from it, so the deal, bet or card that the code stood for would never
+// happen. A server that speaks of more than the client knows would have asked for an update of the
+// app.
 bool NamesItsMove(const Update& update) {
-  const bool isKnown = update.code == Update::kNoCode ||
-                       std::ranges::count(kCodes, update.code) > 0 ||
-                       IsInvalidDistribution(update.code);
-  return isKnown || (update.room && !HasBlankSnapshot(update));
+  return update.code == Update::kNoCode || std::ranges::count(kCodes, update.code) > 0 ||
+         IsInvalidDistribution(update.code);
 }
 
 }  // namespace

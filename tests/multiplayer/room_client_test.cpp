@@ -503,7 +503,7 @@ TEST_F(RoomClientTest, AnUpdateWhoseMoveCannotBeFollowedAsksForTheTable) {
       {R"("roomId":9,"code":1739,"seat":1,"rawValue":2,"room":)", false},  // Another room's.
       {R"("roomId":9,"code":-1000003,"seat":1)", false},
       {R"("roomId":9,"code":1800,"room":{})", false},
-      {R"("roomId":9,"code":1800,"room":)", true},  // Its snapshot tells the whole table.
+      {R"("roomId":9,"code":1800,"room":)", false},  // The table rebuilds nothing from it.
       {R"("roomId":9,"room":)", true},
       {R"("roomId":4,"code":1732,"room":{})", false},  // A blank snapshot leaves the update's id.
       {R"("roomId":9,"code":1732,"room":{})", true},

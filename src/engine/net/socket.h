@@ -63,10 +63,10 @@ struct SocketOptions {
   double connectTimeout = 10;
   double reconnectionDelay = 2;
   int reconnectionAttempts = 100;
-  // Messages that may wait to be handed over, one a frame: at 60 frames a second the last of them
-  // waits more than a minute. A server that keeps more waiting sends without end, and its link is
-  // ended.
-  std::size_t mostWaitingMessages = 4096;
+  // Messages that may wait to be handed over, one a frame: room for a few bursts of thousands that
+  // come close together, which drain in minutes at 60 frames a second. The memory that they take
+  // has its own bound. A server that keeps more waiting sends without end, and its link is ended.
+  std::size_t mostWaitingMessages = 16384;
 };
 
 class SocketManager;

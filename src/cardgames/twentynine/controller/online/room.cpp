@@ -44,7 +44,7 @@ void Controller::OnRoomUpdate(const multiplayer::RoomUpdateMessage& message) {
     uiController->HidePrivateTableCreateInfo();
   }
   if (!IsFollowing() || !message.room || message.room->roomId != LatestRoom().roomId) return;
-  if (Accept(FindFlaw(*message.room).empty())) AdoptRoom(message.room);
+  if (Accept(FindFlawInUpdate(*message.room, UserSeat()).empty())) AdoptRoom(message.room);
 }
 
 void Controller::AdoptRoom(std::shared_ptr<Room> room) {

@@ -203,18 +203,27 @@ std::string_view FindFlaw(const Room& room) {
   return isDealing && !HasDeal(round) ? "the cards are no deck" : "";
 }
 
-// A room that the table takes for its own is a real one: every update and request names it.
-std::string_view FindFlawForRestore(const Room& room, int userSeat) {
-  if (room.roomId < kFirstRoomId) return "the room has no id";
+// The user sits at the table while it follows the game, and a game under way has every seat taken:
+// one who leaves it is played by the computer. A seat that reads as empty would hide its player.
+std::string_view FindFlawInUpdate(const Room& room, int userSeat) {
   if (const std::string_view flaw = FindFlaw(room); !flaw.empty()) return flaw;
-  if (room.IsSeatEmpty(userSeat) || room.IsParticipantBot(userSeat)) return "the user has no seat";
-  if (!HasBegun(room)) return {};
-  if (!HasDealer(room.game.gameData)) return kNoDealer;
-  if (!IsPerSide(room.game.gameData.scores)) return "the scores are impossible";
+  if (room.IsSeatEmpty(userSeat)) return "the user has no seat";
   if (room.GameState() != Game::STATE_RUNNING) return {};
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (room.IsSeatEmpty(seat)) return "a seat is empty";
   }
+  return {};
+}
+
+// A room that the table takes for its own is a real one: every update and request names it.
+std::string_view FindFlawForRestore(const Room& room, int userSeat) {
+  if (room.roomId < kFirstRoomId) return "the room has no id";
+  if (const std::string_view flaw = FindFlawInUpdate(room, userSeat); !flaw.empty()) return flaw;
+  if (room.IsParticipantBot(userSeat)) return "the user has no seat";
+  if (!HasBegun(room)) return {};
+  if (!HasDealer(room.game.gameData)) return kNoDealer;
+  if (!IsPerSide(room.game.gameData.scores)) return "the scores are impossible";
+  if (room.GameState() != Game::STATE_RUNNING) return {};
   return FindFlawInRound(room.game.gameData);
 }
 

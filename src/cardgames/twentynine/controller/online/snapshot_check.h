@@ -37,9 +37,11 @@ bool IsBeforeSecondDeal(const RoundData& round);
 // the table must keep its own.
 std::optional<int> FactorOf(const RoundData& round);
 
-// Both answer what is wrong, or nothing. The first checks what following a game reads, the second
-// all that rebuilding the table does.
+// Each answers what is wrong, or nothing. The first checks what following a game reads, the second
+// that and the seats of an update's snapshot, which the table takes for its own, the third all that
+// rebuilding the table does.
 std::string_view FindFlaw(const Room& room);
+std::string_view FindFlawInUpdate(const Room& room, int userSeat);
 std::string_view FindFlawForRestore(const Room& room, int userSeat);
 
 }  // namespace com::quarnel::cardgames::twentynine::controller

@@ -294,20 +294,18 @@ TEST(OnlineRoom, AnImpossibleUpdateIsOutOfSyncAndUploadsNothing) {
     return [=](Room) { return Update{.code = code, .seat = seat, .rawValue = value}; };
   };
   const std::function<Update(Room)> kCases[] = {
-      plain(Update::kBidRoundStarted, 4, 0),
-      plain(Update::kBidCompleted, -1, 16),
-      plain(Update::kBidCompleted, 1, 29),
-      plain(Update::kTrumpSet, 1, 5),
-      plain(Update::kScoreMultiplierCalled, 4, 2),
-      plain(Update::kScoreMultiplierCalled, 1, 3),
-      plain(Update::kTrickRoundStarted, 4, 0),
-      plain(Update::kTurnCompleted, 1, 33),
-      plain(Update::kTrumpUnlocked, 1, 4),
-      plain(Update::kParticipantLeft, 4, 0),
+      plain(Update::kBidRoundStarted, 4, 0), plain(Update::kBidCompleted, -1, 16),
+      plain(Update::kBidCompleted, 1, 29), plain(Update::kTrumpSet, 1, 5),
+      plain(Update::kScoreMultiplierCalled, 4, 2), plain(Update::kScoreMultiplierCalled, 1, 3),
+      plain(Update::kTrickRoundStarted, 4, 0), plain(Update::kTurnCompleted, 1, 33),
+      plain(Update::kTrumpUnlocked, 1, 4), plain(Update::kParticipantLeft, 4, 0),
       withRoom([](Room& room) { room.game.gameData.cards.resize(31); }),
       withRoom([](Room& room) { room.game.gameData.cards[0] = room.game.gameData.cards[1]; }),
       withRoom([](Room& room) { room.game.participants.pop_back(); }),
-      withRoom([](Room& room) { room.game.gameData.firstPlayingParticipant = 4; })};
+      withRoom([](Room& room) { room.game.gameData.firstPlayingParticipant = 4; }),
+      // A participant that came as null reads as an empty seat, the user's among them.
+      withRoom([](Room& room) { room.game.participants[0] = {}; }),
+      withRoom([](Room& room) { room.game.participants[2] = {}; })};
   OnlineTable online;
   online.settings.config.bidWaitTime = 100;
   online.SitAtPublicTable();
