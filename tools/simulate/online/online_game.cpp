@@ -180,10 +180,12 @@ class OnlineGame {
     }
   }
 
-  // Before the table, a request for a seat may go out just as its link is lost.
+  // Before the table, a request for a seat may go out just as its link is lost. Only at a private
+  // table: its code brings a guest who asks again to the table that the others sit at, where a
+  // second public search may well find another.
   void MeetInLobby(Message& message) {
     if (message.kind != Message::Kind::Request || message.event != kSeatRequest) return;
-    if (!hasFaults_ && !hasChanges_) return;
+    if (!isPrivate_ || (!hasFaults_ && !hasChanges_)) return;
     for (Seat& seat : seats_) {
       if (message.app != &seat.guest.app || !Chance(kLostSeatRequests, random_)) continue;
       message.delay = kLongestGame;  // Still on its way when the link goes.
