@@ -11,7 +11,16 @@ using engine::Reachability;
 using testing::Contains;
 using testing::EndsWith;
 using testing::StartsWith;
-using ConnectionTest = LobbyTest;
+class ConnectionTest : public LobbyTest {
+ protected:
+  // The guest's sign-in went to the main server and, once more, to the backup that the app is on.
+  void ExpectSignedInAgainOnTheBackup() {
+    const auto signIns = harness.Sent(kGuestSignIn);
+    ASSERT_EQ(signIns.size(), 2u);
+    EXPECT_TRUE(signIns.back().isViaBackup);
+    EXPECT_TRUE(lobby::IsSignedIn());
+  }
+};
 namespace requests = lobby::requests;
 
 TEST_F(ConnectionTest, ANewUserGetsAStillLobbyWithMusicAndContactsNoServer) {
@@ -255,10 +264,7 @@ TEST_F(ConnectionTest, ABackupThatRefusesItsSettingsAfterALateRouteIsSignedInTo)
     }
   };
   app->RunFor(50);
-  const auto signIns = harness.Sent(kGuestSignIn);
-  ASSERT_EQ(signIns.size(), 2u);
-  EXPECT_TRUE(signIns.back().isViaBackup);
-  EXPECT_TRUE(lobby::IsSignedIn());
+  ExpectSignedInAgainOnTheBackup();
   harness.onMessage = nullptr;
 }
 
@@ -277,10 +283,7 @@ TEST_F(ConnectionTest, ALobbyLeftWhileASignInAgainWaitsLeavesItDone) {
   ASSERT_TRUE(app->RunUntil([&] { return app->CanTap("tablePicker/search"); }, 120));
   Tap({"tablePicker/search"});
   ASSERT_TRUE(app->RunUntil([&] { return app->runtime().sceneName() == "online"; }, 60));
-  const auto signIns = harness.Sent(kGuestSignIn);
-  ASSERT_EQ(signIns.size(), 2u);
-  EXPECT_TRUE(signIns.back().isViaBackup);
-  EXPECT_TRUE(lobby::IsSignedIn());
+  ExpectSignedInAgainOnTheBackup();
   harness.onMessage = nullptr;
 }
 
