@@ -16,6 +16,7 @@ void HandToComputer(Game::GameParticipant* participant) {
 }
 
 using Update = RoomUpdateMessage;
+// The codes that `Notify` hands to the listener, beside the invalid deals.
 constexpr int kCodes[] = {Update::kParticipantJoined,
                           Update::kParticipantLeft,
                           Update::kWaitRenewed,
@@ -36,8 +37,8 @@ bool IsInvalidDistribution(int code) {
   return code >= Update::kFirstInvalidDistribution && code <= Update::kLastInvalidDistribution;
 }
 
-// A snapshot without a room id is no snapshot: the update stands for itself.
-bool HasBlankSnapshot(const Update& update) { return update.room && update.room->roomId == 0; }
+// A snapshot counts only with a room id: one without is blank, and the update stands for itself.
+bool HasSnapshot(const Update& update) { return update.room && update.room->roomId != 0; }
 
 // An update without a code is only its serial and its snapshot. One whose code names nothing that
 // this client knows has lost its move, even with a snapshot: the table keeps an update's snapshot
@@ -135,7 +136,7 @@ bool MultiPlayerClient::Handle(RoomUpdateMessage update) {
   }
   lastRoomUpdateSerial = update.eventSerial;
   if (listener) listener->OnRoomUpdate(update);
-  if (update.room && !HasBlankSnapshot(update)) room = update.room;
+  if (HasSnapshot(update)) room = update.room;
   Dispatch(update);
   return true;
 }
@@ -169,8 +170,7 @@ void MultiPlayerClient::LoseTrack() {
 }
 
 bool MultiPlayerClient::IsOfThisRoom(const RoomUpdateMessage& update) const {
-  const bool hasSnapshot = update.room && !HasBlankSnapshot(update);
-  const int roomId = hasSnapshot ? update.room->roomId : update.roomId;
+  const int roomId = HasSnapshot(update) ? update.room->roomId : update.roomId;
   if (room && room->roomId != roomId) {
     util::LogInfo("Error room id does not match {} != {}", roomId, room->roomId);
     return false;
@@ -233,8 +233,9 @@ void MultiPlayerClient::Notify(const RoomUpdateMessage& update) {
     case RoomUpdateMessage::kRoundSkipped:
       return listener->OnSkipRound();
   }
-  if (IsInvalidDistribution(update.code))
+  if (IsInvalidDistribution(update.code)) {
     listener->InvalidDistribution(update.code, update.message);
+  }
 }
 
 // Null without a room, and for a seat that it does not have.
