@@ -175,7 +175,7 @@ std::optional<Archive> Archive::Field(std::string_view name, Role role) {
   if (dialect() == Dialect::Settings) listedFields_.push_back(name);
   const auto field = node_->find(key);
   if (field != node_->end()) return Archive(*document_, *field, this, name, role);
-  // The other dialects refuse any misfit already.
+  // A snapshot file holds every field; a message must hold only what it cannot do without.
   const bool isRequired = dialect() == Dialect::Snapshot ||
                           (role == Role::kIdentifiesAlways && dialect() == Dialect::Wire);
   if (isRequired) Fail(fmt::format("lacks \"{}\"", name));
