@@ -203,6 +203,15 @@ std::optional<Mutation> ChooseMutationAt(std::string_view json, std::string path
   return Mutation{path, AnyOf(kinds, random)};
 }
 
+std::optional<Mutation> ChooseUnreadableMutationAt(std::string_view json, const std::string& path,
+                                                   util::Random& random) {
+  const std::optional<Json> document = Parse(json);
+  if (!document || !document->contains(Pointer(path))) return std::nullopt;
+  std::vector<MutationKind> kinds{OtherType, Null};
+  if (document->at(Pointer(path)).is_number()) kinds.insert(kinds.end(), {Fraction, Huge});
+  return Mutation{path, AnyOf(kinds, random)};
+}
+
 std::optional<std::string> Apply(std::string_view json, const Mutation& mutation) {
   std::optional<Json> document = Parse(json);
   const Pointer pointer(mutation.path);

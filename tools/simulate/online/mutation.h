@@ -47,6 +47,10 @@ std::optional<Mutation> ChooseMutation(std::string_view json, util::Random& rand
 // A change that fits the value at `path` (a JSON pointer); none when the message has no such value.
 std::optional<Mutation> ChooseMutationAt(std::string_view json, std::string path,
                                          util::Random& random);
+// A change of the value at `path` after which it cannot be read as the kind of value that it was:
+// another type, null, a fraction, a number beyond 64 bits. None when the message has no such value.
+std::optional<Mutation> ChooseUnreadableMutationAt(std::string_view json, const std::string& path,
+                                                   util::Random& random);
 
 // The message with that change made, or none when the message has no such value. The text is a
 // JSON text but for what the change itself breaks (lone surrogates, bytes that are not UTF-8).

@@ -43,10 +43,22 @@ constexpr int kLeavers = 15;
 constexpr int kLeaversAtTheEnd = 30;
 constexpr int kDialects = 30;          // Of the hostile games.
 constexpr int kLostSeatRequests = 20;  // Of the requests for a seat, in a game with faults.
+constexpr int kReturningUsers = 50;    // Of the users of a hostile game.
+constexpr int kSpoiledSignIns = 50;    // Of a returning user's sign-ins.
+
+// A returning user's account holds up to so many chips.
+constexpr std::int64_t kMostReturningChips = 500'000;
+// The values of the user's own account in a sign-in reply, of which a hostile server may spoil one.
+constexpr std::array<std::string_view, 7> kAccountValues{
+    "/result/chips",      "/result/highestChips", "/result/displayName", "/result/displayImage",
+    "/result/countryISO", "/result/handPlayed",   "/result/handWon"};
+constexpr std::string_view kSignInChips = "/result/chips";
 
 // A request for a seat that its link loses is refused; the guest tries again from the lobby.
 constexpr int kMostSeatRequests = 12;
 constexpr std::string_view kSeatRequest = "searchAndJoinGameRequest";
+constexpr std::string_view kSignIn =
+    com::quarnel::multiplayer::auth::AuthWithDeviceIdRequest::kEvent;
 
 // An app, the person at it, and what watches and troubles them.
 struct Seat {
@@ -69,6 +81,9 @@ struct Seat {
   double interferedAt = -1;          // The last time that the line was cut or the app paused.
   bool isCutDue = false;             // A request for a seat is on its way, and is to be lost.
   bool wasCut = false;               // Since the guest last asked for a seat.
+  bool isReturning = false;          // Has played on this device: the app knows the account.
+  // The account's chips in the last sign-in reply, as the server wrote it.
+  std::optional<std::int64_t> chipsSignedIn;
   // On the game's clock.
   double awayFrom = 0;
   double awayUntil = 0;
@@ -124,7 +139,8 @@ class OnlineGame {
   }
 
   void AddSeat() {
-    Guest& guest = seats_.emplace_back(run_, harness_, random_).guest;
+    Seat& seat = seats_.emplace_back(run_, harness_, random_);
+    Guest& guest = seat.guest;
     guest.onLog = [this, &guest](util::LogLevel, std::string_view text) {
       run_.Trace(time_, "{} logs: {}", guest.profile().UserId(), util::FromOutside(text).Shown());
     };
@@ -133,6 +149,30 @@ class OnlineGame {
     if (Chance(kEvenOdds, random_)) {
       guest.app.googleAds.loads = driver::FakeAdNetwork::Loads::Succeed;
     }
+    if (hasChanges_ && Chance(kReturningUsers, random_)) Return(seat);
+  }
+
+  // The user has played on this device before: the server knows the device, and the app holds the
+  // account's values as its last sign-in left them, on the same day, so with no bonus to come.
+  void Return(Seat& seat) {
+    Guest& guest = seat.guest;
+    com::quarnel::multiplayer::auth::AuthWithDeviceIdRequest request;
+    request.deviceId = guest.app.device.identifier;
+    request.isCreateAccount = true;
+    lobby_server::Accounts& accounts = harness_.accounts();
+    lobby_server::Account account = accounts.Get(accounts.SignIn(request).userId);
+    account.chips = random_.Range(harness_.settings().startingChips, kMostReturningChips);
+    account.highestChips = account.chips;
+    accounts.Put(account);
+
+    const auto scope = guest.app.Enter();
+    PlayerProfile& profile = PlayerProfile::Instance();
+    profile.SetDisplayName(account.displayName);
+    profile.SetDisplayImage(account.displayImage);
+    profile.SetCurrentChips(account.chips);
+    profile.SetHighestChips(account.highestChips, /*overrideData=*/true);
+    seat.isReturning = true;
+    run_.Count("returning users");
   }
 
   void MeetAtPublicTable() {
@@ -161,8 +201,17 @@ class OnlineGame {
     for (int request = 0;; ++request) {
       Require(request < kMostSeatRequests, "the guest got no seat");
       seat.wasCut = false;
-      ask();
-      if (seat.guest.AwaitSeatOrRefusal([&] { CutIfDue(seat); })) break;
+      try {
+        ask();
+      } catch (const driver::DriverError&) {
+        CheckChipsSignedIn(seat);  // A lobby that offers no door may lack the chips for it.
+        throw;
+      }
+      const auto onFrame = [&] {
+        CutIfDue(seat);
+        if (!seat.guest.table()) CheckChipsSignedIn(seat);
+      };
+      if (seat.guest.AwaitSeatOrRefusal(onFrame)) break;
       Require(seat.wasCut, "the guest was refused a seat over a healthy link");
       run_.Count("seats refused as their link was lost");
     }
@@ -180,10 +229,21 @@ class OnlineGame {
     }
   }
 
+  // Whatever else the sign-in reply held, the app shows the account's chips: a value that cannot be
+  // read leaves what the app knew. Until the user sits down, nothing else changes them.
+  void CheckChipsSignedIn(Seat& seat) {
+    if (!seat.chipsSignedIn) return;
+    const std::int64_t shown = seat.guest.profile().CurrentChips();
+    Require(shown == *seat.chipsSignedIn, "the app signed in with {} chips, and the account has {}",
+            shown, *seat.chipsSignedIn);
+  }
+
   // Before the table, a request for a seat may go out just as its link is lost. Only at a private
   // table: its code brings a guest who asks again to the table that the others sit at, where a
   // second public search may well find another.
   void MeetInLobby(Message& message) {
+    if (message.kind == Message::Kind::Reply && message.event == kSignIn)
+      return MeetSignIn(message);
     if (message.kind != Message::Kind::Request || message.event != kSeatRequest) return;
     if (!isPrivate_ || (!hasFaults_ && !hasChanges_)) return;
     for (Seat& seat : seats_) {
@@ -192,6 +252,29 @@ class OnlineGame {
       seat.isCutDue = true;
       run_.AddFault("links cut as a seat is asked for");
     }
+  }
+
+  // Notes the chips that a sign-in reply tells the app. A hostile server may then spoil a value of
+  // the account for a returning user, whose app knows the account already and must keep it.
+  void MeetSignIn(Message& message) {
+    const auto seat =
+        std::ranges::find(seats_, message.app, [](Seat& seat) { return &seat.guest.app; });
+    if (seat == seats_.end()) return;
+    const auto reply = nlohmann::json::parse(message.json, nullptr, false);
+    const nlohmann::json::json_pointer chips{std::string(kSignInChips)};
+    seat->chipsSignedIn.reset();
+    if (reply.is_object() && reply.contains(chips) && reply.at(chips).is_number_integer()) {
+      seat->chipsSignedIn = reply.at(chips).get<std::int64_t>();
+    }
+    if (!hasChanges_ || !seat->isReturning || !Chance(kSpoiledSignIns, random_)) return;
+    const std::string path(AnyOf(kAccountValues, random_));
+    const std::optional<Mutation> mutation =
+        ChooseUnreadableMutationAt(message.json, path, random_);
+    if (!mutation) return;
+    message.json = *Apply(message.json, *mutation);
+    run_.AddFault("sign-ins with a value of the account that cannot be read");
+    run_.Trace(time_, "{} gets the sign-in reply with {} changed to {}",
+               seat->guest.profile().UserId(), path, NameOf(mutation->kind));
   }
 
   static int RoomOf(Seat& seat) { return seat.guest.table()->room->roomId; }
