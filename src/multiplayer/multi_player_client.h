@@ -140,6 +140,7 @@ class MultiPlayerClient : public engine::Component {
   std::int64_t DistanceOf(const RoomUpdateMessage& update) const;
   void AllowForRestart(int serial);
   void HoldBack(RoomUpdateMessage update);
+  void LoseUnreadUpdate();
   // Forgets the held-back updates and asks the listener to fetch the table again.
   void LoseTrack();
   bool IsOfThisRoom(const RoomUpdateMessage& update) const;

@@ -59,9 +59,8 @@ void MultiPlayerClient::SubscribeForRoomEvents() {
   engine::Socket* socket = requests::ActiveSocket();
   if (!socket) return;
   socket->On(EVENT_ROOM_UPDATE, *this, [this](const std::string& payload) {
-    if (auto update = requests::ReadPayload<RoomUpdateMessage>(payload)) {
-      OnRoomUpdate(std::move(*update));
-    }
+    auto update = requests::ReadPayload<RoomUpdateMessage>(payload);
+    update ? OnRoomUpdate(std::move(*update)) : LoseUnreadUpdate();
   });
   socket->On(EVENT_PUSH_MESSAGE, *this,
              std::bind_front(&MultiPlayerClient::OnRecievePushMessage, this));
@@ -161,6 +160,15 @@ void MultiPlayerClient::HoldBack(RoomUpdateMessage update) {
   LogDetail("Missed event: {} -mes {} -lrus {}", distance, update.eventSerial,
             lastRoomUpdateSerial);
   if (distance == kOneMissing) return roomUpdateQeue.push_back(std::move(update));
+  LoseTrack();
+}
+
+// An update that cannot be read is lost, and its move with it. Its gap would show only with the
+// next update, which may be long in coming: after the last of a game, or while a seat's time runs.
+// A reconnection under way brings the table anyway.
+void MultiPlayerClient::LoseUnreadUpdate() {
+  if (!room || isReconnecting) return;
+  util::LogInfo("An update that this room cannot read");
   LoseTrack();
 }
 

@@ -198,7 +198,9 @@ TEST_F(RoomClientTest, PassesOnChatAndPushesWhileSubscribed) {
   client->UnsubscirbeRoomEvents();
   Push("pushMessage", R"({"message":"late"})");
   Update(7);
-  EXPECT_THAT(listener.calls, ElementsAre("chat 2 3 104 hi", "push [news]", "push "));
+  // An update that cannot be read has lost its move: the table is asked for.
+  EXPECT_THAT(listener.calls,
+              ElementsAre("chat 2 3 104 hi", "push [news]", "push ", "out of sync"));
   EXPECT_EQ(client->LastRoomUpdateSerial(), 6);
   EXPECT_EQ(log.errors.size(), 2u);
   EXPECT_EQ(log.warnings.size(), 2u);
@@ -443,7 +445,8 @@ TEST_F(RoomClientTest, ANameCutInsideAnEmojiCostsOnlyThatCharacter) {
 }
 
 // No default may stand in for a serial, a seat, an id, a card or a state that was sent: the message
-// fails whole, and what it would have changed stays as it was.
+// fails whole, and what it would have changed stays as it was. An update that fails has lost its
+// move, and the table is asked for.
 TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
   const std::shared_ptr<Room> held = client->Room();
   const std::string searchReplies[] = {
@@ -488,7 +491,8 @@ TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
   EXPECT_EQ(log.errors.size(), 5u);
   EXPECT_EQ(client->LastRoomUpdateSerial(), 5);
   Event(1738, R"("seat":1,"rawValue":16)");
-  EXPECT_THAT(listener.calls, ElementsAre("bid 1 16"));
+  const std::string kLost = "out of sync";
+  EXPECT_THAT(listener.calls, ElementsAre(kLost, kLost, kLost, kLost, kLost, "bid 1 16"));
   EXPECT_THAT(listener.serials, ElementsAre(6));
 }
 
@@ -501,6 +505,7 @@ TEST_F(RoomClientTest, AnUpdateWhoseMoveCannotBeFollowedAsksForTheTable) {
   } cases[] = {
       {R"("roomId":4,"code":1739,"seat":1,"rawValue":2)", false},
       {R"("roomId":9,"code":1739,"seat":1,"rawValue":2,"room":)", false},  // Another room's.
+      {R"("roomId":9,"code":1739,"seat":"one","rawValue":2)", false},      // Cannot be read.
       {R"("roomId":9,"code":-1000003,"seat":1)", false},
       {R"("roomId":9,"code":1800,"room":{})", false},
       {R"("roomId":9,"code":1800,"room":)", false},  // The table rebuilds nothing from it.

@@ -181,6 +181,7 @@ class GameControllerOnline : public engine::Component,
   void DistributeSecondSet(const Room& room);
   void DealCards(const Room& room, int seat, int first, int end);
   bool HasHandsOf(int cardCount) const;
+  bool HoldsContractOf(const RoundData& round) const;
   void AfterDistributeSecondSet();
   void SortSecondSet();
   void OfferSingleHand();

@@ -37,7 +37,9 @@ void Controller::OnGameDataStateChanged(std::shared_ptr<Room> room, int /*gameDa
       if (room->GameDataState() == RoundData::DISTRIBUTING_CARD) return;
       return DistributeCards(*room, kFirstSet);
     case RoundData::DISTRIBUTING_CARD_TWO:
-      if (Accept(HasHandsOf(kCardsPerSet))) DistributeCards(*room, kSecondSet);
+      if (Accept(HasHandsOf(kCardsPerSet) && HoldsContractOf(room->game.gameData))) {
+        DistributeCards(*room, kSecondSet);
+      }
       return;
     case RoundData::COMPLETE_BIDDING:
       return WaitForTrickRoundStart();
@@ -224,6 +226,15 @@ void Controller::DealCards(const Room& room, int seat, int first, int end) {
   for (int index = first; index < end; ++index) {
     gameData->playerCards[seat].push_back(gameData->deck->PeekCardWithRawValue(cards[index]));
   }
+}
+
+// The trump was chosen before the second deal, whose snapshot names it as the server holds it. A
+// choice is read from its value alone, where any value but a suit names the seventh card, so only
+// the snapshot shows a table that took the wrong one. The seventh card's suit is that of the card
+// dealt.
+bool Controller::HoldsContractOf(const RoundData& round) const {
+  if (gameData->is7thCardTrump != round.is7thCardTrump) return false;
+  return round.is7thCardTrump || gameData->trumpType == round.trumpSuit;
 }
 
 bool Controller::HasHandsOf(int cardCount) const {

@@ -324,6 +324,30 @@ TEST(OnlineRoom, AnImpossibleUpdateIsOutOfSyncAndUploadsNothing) {
   }
 }
 
+// Any value of a trump choice but a suit names the seventh card, so a wrong one reads as well as a
+// right one; the snapshot of the second deal tells which the server holds.
+TEST(OnlineRoom, ATrumpChoiceThatTheSecondDealBeliesAsksForTheTable) {
+  // Tables at which a computer player chooses the seventh card, and a suit.
+  for (const std::uint64_t seed : {1, 2}) {
+    SCOPED_TRACE(seed);
+    OnlineTable online(seed);
+    online.SitAtPublicTable();
+    online.guest.Tap({"bidPopup/pass"});
+    std::optional<int> chosen;
+    online.OnUpdates([&](Update& update, lobby_server::Message&) {
+      if (update.code != Update::kTrumpSet || chosen) return;
+      chosen = update.rawValue;
+      update.rawValue =
+          update.rawValue == lobby_server::kSeventhCard ? twentynine::TableValues::DIAMOND : -1;
+    });
+    ASSERT_TRUE(online.app.RunUntil([&] { return chosen.has_value(); }));
+    ASSERT_TRUE(online.app.RunUntil([&] { return online.guest.restoreCount == 1; }));
+    const RoundData& servers = online.ServersRoom().game.gameData;
+    EXPECT_EQ(online.table().is7thCardTrump, servers.is7thCardTrump);
+    EXPECT_EQ(online.table().trumpType, servers.trumpSuit);
+  }
+}
+
 TEST_F(OnlineTest, AFourthPassIsOutOfSync) {
   SitAtPublicTable();
   app.WaitFor("bidPopup/pass");
