@@ -181,7 +181,8 @@ void LobbyController::OnAuth(const AuthResult& result) {
   if (lobby::IsSignedIn()) util::Invoke(std::exchange(onConnectAction_, nullptr));
   if (result.hasWeeklyReward && result.weeklyRewardAmount) {
     weeklyRewardText->text = fmt::format("You are rewarded {0} chips", *result.weeklyRewardAmount);
-    weeklyRankText->text = lobby::RankLine(result.weeklyRewardRank);
+    const std::optional<int>& rank = result.weeklyRewardRank;
+    weeklyRankText->text = rank ? lobby::RankLine(*rank) : "";
     ShowWeeklyRewardView();
   } else if (result.hasDailyBonus && result.dailyBonusAmount) {
     dailyBonusAmount_ = com::quarnel::multiplayer::BoundedChips(*result.dailyBonusAmount);

@@ -173,6 +173,21 @@ TEST_F(AccountTest, AWeeklyRewardTakesThePlaceOfTheDailyBonus) {
   }
 }
 
+// No default stands in for a rank that was sent: the reward is announced without one.
+TEST_F(AccountTest, AWeeklyRewardWithARankThatCannotBeReadNamesNone) {
+  harness.accounts().Put({.userId = "ann",
+                          .deviceId = app->device.identifier,
+                          .weeklyReward = 900,
+                          .weeklyRewardRank = 22});
+  harness.OnNext(Kind::Reply, kGuestSignIn, [](auto& reply) {
+    reply.json = std::regex_replace(reply.json, std::regex(R"("weeklyRewardRank":22)"),
+                                    R"("weeklyRewardRank":"22nd")");
+  });
+  Tap({"online", "signIn/guest"});
+  EXPECT_TRUE(app->SeesText("You are rewarded 900 chips"));
+  EXPECT_EQ(app->TextOf("weeklyReward/rank"), "");
+}
+
 TEST_F(AccountTest, FreeChipsNeedAWholeVideoAndWaitForTheSignIn) {
   app->audienceNetwork.loads = Loads::Wait;
   Tap({"freeChips"});

@@ -25,7 +25,7 @@ struct AuthResult {
   std::optional<std::int64_t> dailyBonusAmount;
   bool hasWeeklyReward = false;
   std::optional<std::int64_t> weeklyRewardAmount;
-  int weeklyRewardRank = 0;
+  std::optional<int> weeklyRewardRank;  // A reward is announced without a rank that cannot be read.
 
   bool IsComplete() const { return !userId.empty(); }
   void Fields(util::Archive& field);
