@@ -117,9 +117,10 @@ void MultiPlayerClient::Reconnect(ReconnectSuccess onSucess, Failure onFailure) 
   const auto refused = [this, isLeft, onFailure](const ResponseError& error) {
     if (isLeft()) return EndLeftReconnection(onFailure);
     // Only the server's refusal says that the seat is gone; a reply lost on the way, or one that
-    // could not be read, says nothing of it.
-    IsKickedOutOfRoom =
+    // could not be read, says nothing of it, and leaves the mark as it was.
+    const bool isRefusal =
         error.code != ResponseError::kNotConnected && error.code != ResponseError::kUnusableReply;
+    if (isRefusal) IsKickedOutOfRoom = true;
     util::Invoke(onFailure, error);
     isReconnecting = false;
   };

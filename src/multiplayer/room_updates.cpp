@@ -38,7 +38,7 @@ bool IsInvalidDistribution(int code) {
 }
 
 // A snapshot counts only with a room id: one without is blank, and the update stands for itself.
-bool HasSnapshot(const Update& update) { return update.room && update.room->roomId != 0; }
+bool HasSnapshot(const Update& update) { return update.room && update.room->roomId > 0; }
 
 // An update without a code is only its serial and its snapshot. One whose code names nothing that
 // this client knows has lost its move, even with a snapshot: the table keeps an update's snapshot

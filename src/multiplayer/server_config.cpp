@@ -19,7 +19,7 @@ TableConfig WithId(const std::vector<TableConfig>& tables, int id, const TableCo
 
 void ServerConfig::TableConfig::Fields(util::Archive& field) {
   field("id", id, kIdentifies);
-  field("betAmount", betAmount);
+  field("betAmount", betAmount, kIdentifies);  // A private table's kind is found by it.
   field("minChipsRequired", minChipsRequired);
 }
 
@@ -58,7 +58,7 @@ void ServerConfig::Fields(util::Archive& field) {
   field("isRouteToBackup", isRouteToBackup);
   field("isServerReadyToUpdate", isServerReadyToUpdate);
   field("rewardVideoAdBonus", rewardVideoAdBonus);
-  field("isPrivateTableActive", isPrivateTableActive);
+  field("isPrivateTableActive", isPrivateTableActive, kUnread);
   field("onlineTableConfigs", onlineTableConfigs, kIdentifies);
   field("privateTableConfigs", privateTableConfigs, kIdentifies);
   field("offlineTableBetAmount", offlineTableBetAmount);

@@ -119,7 +119,9 @@ bool Archive::Visit(std::int64_t& value) {
     *node_ = value;
     return true;
   }
-  const auto number = IsLenient() ? IntegerPart(*node_) : WholeNumber(*node_);
+  // A describing count takes a fraction's whole part; what nothing reads keeps its default.
+  const bool takesWholePart = IsLenient() && role_ != Role::kUnread;
+  const auto number = takesWholePart ? IntegerPart(*node_) : WholeNumber(*node_);
   if (!Holds(number.has_value(), "an integer")) return false;
   value = *number;
   return true;

@@ -12,9 +12,9 @@
 //
 // A derived record calls its base's `Fields` first. A field may be a bool, an int, an int64_t, a
 // float, a double, a string, an enumeration or a record, or a vector, array, optional, unique_ptr
-// or shared_ptr of those. A field that says which thing a message is about, or where it stands in
-// an order, and that the app reads, is marked with its `Role`:
-// `field("seat", seat, util::Role::kIdentifies)`. A field that nothing reads only describes,
+// or shared_ptr of those. A field that says which thing a message is about, where it stands in an
+// order or which way the app goes with it, and that the app reads, is marked with its `Role`:
+// `field("seat", seat, util::Role::kIdentifies)`. A field that nothing reads is marked unread,
 // whatever its name: its meaning is the sender's. The JSON library stays out of this header, to
 // keep the build quick.
 #pragma once
@@ -60,11 +60,12 @@ enum class Dialect {
 // What a field is to its message, which decides how the wire dialect reads a value that does not
 // fit it. The other dialects refuse any such value whatever the field's role.
 enum class Role {
-  // An amount, a name, a flag, a time: a value that does not fit keeps the field's default, with a
-  // warning for the message.
+  // An amount, a name, a time, a setting: a value that does not fit keeps the field's default,
+  // with a warning for the message.
   kDescribes,
   // A field that the app never reads, which the sender fills as it likes: a value that does not fit
-  // keeps the field's default without a word, as it concerns nobody here.
+  // it exactly, a fraction for a count among them, keeps the field's default without a word, as it
+  // concerns nobody here.
   kUnread,
   // A serial, a seat, a room, table or user id, a card, a suit, a code or a state that the app
   // reads: no default may stand in for a value that was sent, so one that does not fit fails the

@@ -381,12 +381,10 @@ TEST_F(RoomClientTest, AReplyLostOrUnusableEndsItsRequestOnceAndFreezesNothing) 
 
 // One value of an unexpected kind that only describes costs that value, not the message.
 TEST_F(RoomClientTest, AMistypedFieldCostsOnlyThatField) {
-  const std::string room =
-      R"({"lastEventTime":12.5,"isSkipEnabled":"100",)" + Snapshot(9, 20).substr(1);
+  const std::string room = R"({"lastEventTime":"noon",)" + Snapshot(9, 20).substr(1);
   client->SearchPublicRoom(
       [&](auto found, int seat, std::int64_t wait) {
-        heard.push_back(fmt::format("time {} skip {} seat {} wait {}", found->lastEventTime,
-                                    found->isSkipEnabled, seat, wait));
+        heard.push_back(fmt::format("time {} seat {} wait {}", found->lastEventTime, seat, wait));
       },
       Failed());
   Reply(Accepted(R"({"seat":1,"waitTimeForPreferredParticipants":"soon","waitTimeElapsed":-2,)"
@@ -396,7 +394,7 @@ TEST_F(RoomClientTest, AMistypedFieldCostsOnlyThatField) {
               R"("distributeTime":1.5,"room":)" +
                   room);
   Event(1712, R"("seat":0,"participant":{"displayName":"Asha","currentChips":1234.5,"country":1})");
-  EXPECT_THAT(heard, ElementsAre("time 12 skip false seat 1 wait 2"));
+  EXPECT_THAT(heard, ElementsAre("time 0 seat 1 wait 2"));
   EXPECT_THAT(listener.calls, ElementsAre("card 1 17 6", "joined 0 Asha"));
   EXPECT_EQ(client->Room()->game.participants[0].currentChips, 1234);
   EXPECT_EQ(log.warnings.size(), 3u);
@@ -467,6 +465,9 @@ TEST_F(RoomClientTest, AMistypedIdentifierFailsItsMessage) {
       R"({"seat":1,"room":{"game":{"gameData":{"points":[3,"x"]}}}})",
       R"({"seat":1,"room":{"game":{"participants":[{"status":7}]}}})",
       R"({"seat":1,"room":{"pot":12.5}})",
+      // And the room's own, by which the table plays and shows its code.
+      R"({"seat":1,"room":{"isBidForAFKUser":"yes"}})",
+      R"({"seat":1,"room":{"game":{"pendingParticipantCount":null}}})",
   };
   for (const std::string& result : searchReplies) {
     client->SearchPublicRoom(Ok(), Failed());
@@ -512,6 +513,7 @@ TEST_F(RoomClientTest, AnUpdateWhoseMoveCannotBeFollowedAsksForTheTable) {
       {R"("roomId":9,"room":)", true},
       {R"("roomId":4,"code":1732,"room":{})", false},  // A blank snapshot leaves the update's id.
       {R"("roomId":9,"code":1732,"room":{})", true},
+      {R"("roomId":9,"code":1732,"room":{"roomId":-5})", true},  // Blank as well.
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.fields);
@@ -629,6 +631,17 @@ TEST_F(RoomClientTest, RequestsAnsweredAfterASearchLeaveTheNewRoomAlone) {
     EXPECT_THAT(TakeHeard(), ElementsAre("2:Not connected to the server", "ok"));
   }
   EXPECT_THAT(listener.calls, ElementsAre("skip", "skip"));
+}
+
+// Only the server's refusal marks the seat lost: a reply that cannot be used leaves the mark as the
+// table set it.
+TEST_F(RoomClientTest, AReconnectionThatHearsNoRefusalLeavesTheMarkAsItWas) {
+  Join(5);
+  client->IsKickedOutOfRoom = true;
+  client->Reconnect(Ok(), Failed());
+  Reply(Accepted(R"({"eventSerial":30,"room":"9"})"));
+  EXPECT_THAT(TakeHeard(), ElementsAre(kUnusable));
+  EXPECT_TRUE(client->IsKickedOutOfRoom);
 }
 
 TEST_F(RoomClientTest, AListenerThatReconnectsEndsTheReplayAndARefusalKicksOut) {

@@ -207,6 +207,30 @@ TEST(Record, TheWireFailsATextWhoseIdentifyingValueDoesNotFit) {
   EXPECT_EQ(util::FromJson<Move>(R"({"seat":null})", Dialect::Settings).seat, -1);
 }
 
+// What nothing reads is the sender's own: whatever stands there keeps its default, without a word.
+// A describing count takes a fraction's whole part.
+struct Tally {
+  int count = -1;
+  int caller = -1;
+
+  void Fields(util::Archive& field) {
+    field("count", count);
+    field("caller", caller, util::Role::kUnread);
+  }
+};
+
+TEST(Record, AFieldThatNothingReadsKeepsItsDefaultWhateverStandsThere) {
+  const LogCapture log;
+  for (const char* json : {R"({"caller":2.5})", R"({"caller":"2"})", R"({"caller":null})",
+                           R"({"caller":{"seat":2}})", R"({"caller":[[2]]})"}) {
+    EXPECT_EQ(util::FromJson<Tally>(json).caller, -1) << json;
+  }
+  EXPECT_THAT(log.warnings, IsEmpty());
+  const Tally tally = util::FromJson<Tally>(R"({"count":2.5,"caller":2})");
+  EXPECT_EQ(tally.count, 2);
+  EXPECT_EQ(tally.caller, 2);
+}
+
 TEST(Record, SettingsRefuseAnUnknownKey) {
   EXPECT_THAT([] { util::FromJson<Message>(R"({"seat":{"numbr":1}})", Dialect::Settings); },
               ThrowsMessage<DecodeError>(HasSubstr("\"seat\" has the unknown key \"numbr\"")));

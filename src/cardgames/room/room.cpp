@@ -122,7 +122,7 @@ void Game::GameData::Fields(util::Archive& field) {
   field("firstPlayingParticipant", firstPlayingParticipant, kIdentifies);
   field("nextPlayer", nextPlayer, kIdentifies);
   field("lastTrickRoundWinner", lastTrickRoundWinner, kUnread);
-  field("lastRoundWinner", lastRoundWinner, kIdentifies);
+  field("lastRoundWinner", lastRoundWinner);  // Only logged.
   field("trickRoundCount", trickRoundCount, kIdentifies);
   field("roundCount", roundCount, kIdentifies);
   field("scores", scores, kIdentifies);
@@ -137,7 +137,7 @@ void Game::Fields(util::Archive& field) {
   field("roundId", roundId, kIdentifies);
   field("state", state, kIdentifies);
   field("activeParticipantCount", activeParticipantCount, kIdentifies);
-  field("pendingParticipantCount", pendingParticipantCount);
+  field("pendingParticipantCount", pendingParticipantCount, kIdentifies);
   field("botParticipantCount", botParticipantCount, kUnread);
   field("participants", participants, kIdentifies);
   field("gameSettings", gameSettings, kUnread);
@@ -152,9 +152,9 @@ void Room::Fields(util::Archive& field) {
   field("tableId", tableId, kIdentifies);
   field("bet", bet, kIdentifies);  // The stakes move the user's chips.
   field("pot", pot, kIdentifies);
-  field("seatCount", seatCount);
+  field("seatCount", seatCount, kIdentifies);
   field("initialParticipantCount", initialParticipantCount, kUnread);
   field("game", game, kIdentifies);
-  field("isSkipEnabled", isSkipEnabled);
-  field("isBidForAFKUser", isBidForAFKUser);
+  field("isSkipEnabled", isSkipEnabled, kIdentifies);
+  field("isBidForAFKUser", isBidForAFKUser, kIdentifies);
 }

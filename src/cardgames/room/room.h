@@ -94,7 +94,8 @@ struct Game {
     int bidValue = 0;
     int biddedPlayerNo = 0;
     int scoreMultiplier = 0;
-    int multiplierCaller = 0;
+    // None where the snapshot holds none that can be read: no seat may stand in for the caller.
+    std::optional<int> multiplierCaller;
     int doubleBidCompletedCount = 0;
     std::vector<bool> isDoubleComplete;
     int redoubleBidCompletedCount = 0;

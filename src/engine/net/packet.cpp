@@ -80,6 +80,23 @@ bool TakeAckType(std::string_view& text) {
   return true;
 }
 
+// The first text of the list, which names the event, read apart from the arguments after it.
+std::optional<std::string> PeekEventName(std::string_view list) {
+  constexpr std::string_view kSpace = " \t\n\r";
+  const std::size_t open = list.find_first_not_of(kSpace);
+  if (open == list.npos || list[open] != '[') return std::nullopt;
+  const std::size_t quote = list.find_first_not_of(kSpace, open + 1);
+  if (quote == list.npos || list[quote] != '"') return std::nullopt;
+  for (std::size_t at = quote + 1; at < list.size(); ++at) {
+    if (list[at] == '\\') {
+      ++at;
+    } else if (list[at] == '"') {
+      return util::ParseJson(list.substr(quote, at - quote + 1)).get<std::string>();
+    }
+  }
+  return std::nullopt;
+}
+
 // The arguments' array with the event's name put in front.
 std::string EventList(const Packet& packet) {
   const std::string head = '[' + util::DumpJson(packet.event);
@@ -110,12 +127,22 @@ Packet DecodePacket(std::string_view text) {
   return packet;
 }
 
-std::optional<Packet> DecodeAckHeader(std::string_view text) {
+std::optional<Packet> DecodeHeader(std::string_view text) {
   try {
-    if (!TakeAckType(text)) return std::nullopt;
-    Packet packet{.type = Type::Ack, .nameSpace = TakeNamespace(text)};
-    packet.ackId = TakeAckId(text);
-    return packet.ackId ? std::make_optional(std::move(packet)) : std::nullopt;
+    std::string_view rest = text;
+    if (TakeAckType(rest)) {
+      Packet packet{.type = Type::Ack, .nameSpace = TakeNamespace(rest)};
+      packet.ackId = TakeAckId(rest);
+      return packet.ackId ? std::make_optional(std::move(packet)) : std::nullopt;
+    }
+    rest = text;
+    if (TakePrefix(rest).type != Type::Event) return std::nullopt;
+    Packet packet{.type = Type::Event, .nameSpace = TakeNamespace(rest)};
+    packet.ackId = TakeAckId(rest);
+    std::optional<std::string> name = PeekEventName(rest);
+    if (!name) return std::nullopt;
+    packet.event = std::move(*name);
+    return packet;
   } catch (const DecodeError&) {
     return std::nullopt;
   }

@@ -59,7 +59,8 @@ std::string EncodePacket(const Packet& packet);
 Packet DecodePacket(std::string_view text);
 
 // The namespace and number of an acknowledgement, even one whose arguments cannot be read or that
-// is binary; none for any other text.
-std::optional<Packet> DecodeAckHeader(std::string_view text);
+// is binary, and the namespace and name of an event whose arguments cannot be read; without
+// arguments. None for any other text.
+std::optional<Packet> DecodeHeader(std::string_view text);
 
 }  // namespace engine

@@ -90,7 +90,9 @@ class Socket {
   bool Emit(std::string_view event, std::string_view json, Handler onAck = {},
             util::Action onLost = {});
 
-  // Each owner has at most one handler for an event, which ends with the owner's life.
+  // Each owner has at most one handler for an event, which ends with the owner's life. An event
+  // whose arguments cannot be read reaches its handlers with an empty text, which no reader takes:
+  // a handler that follows a numbering learns that it has lost a message.
   void On(std::string_view event, const util::Lifetime& owner, Handler handler);
   void Off(std::string_view event, const util::Lifetime& owner);
 

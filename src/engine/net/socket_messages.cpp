@@ -77,9 +77,11 @@ void Socket::Receive(const std::string& text) {
     }
   } catch (const util::DecodeError& error) {
     util::LogError("Dropped a packet from the server: {}", util::FromOutside(error.what()));
-    const std::optional<Packet> header = DecodeAckHeader(text);
+    const std::optional<Packet> header = DecodeHeader(text);
     if (header && IsConnected() && header->nameSpace == server_->nameSpace) {
-      Queue({.kind = Inbound::Kind::UnreadableReply, .packet = *header});
+      const bool isReply = header->type == Type::Ack;
+      Queue({.kind = isReply ? Inbound::Kind::UnreadableReply : Inbound::Kind::Message,
+             .packet = *header});
     }
     return;
   }
@@ -114,12 +116,16 @@ void Socket::Control(const Packet& packet) {
 }
 
 // At the bound the server is far ahead of what the app can take, one message a frame, and sends
-// without end, as a well-behaved one would not.
+// without end, as a well-behaved one would not. What waits is dropped with the link, which is lost
+// at once rather than after minutes of the flood: the requests that wait hear so, and the app may
+// reconnect.
 void Socket::Queue(Inbound inbound) {
   const bool isLoss = inbound.kind == Inbound::Kind::LostLink;
   const bool hasRoom = inbound_.size() < manager_.options_.mostWaitingMessages &&
                        inboundBytes_ + SizeOf(inbound) <= kMostWaitingBytes;
   if (!hasRoom && !isLoss) {
+    inbound_.clear();
+    inboundBytes_ = 0;
     return EndLink("the server sends more than the app can take", /*isServerAtFault=*/true);
   }
   inboundBytes_ += SizeOf(inbound);

@@ -6,7 +6,7 @@
 namespace com::quarnel::io::remoteConfig {
 
 void RemoteConfigData::Fields(util::Archive& field) {
-  field("serverURL", serverURL);
+  field("serverURL", serverURL, util::Role::kUnread);
   field("isOnlineAvailable", isOnlineAvailable);
   field("isPrivateAvailable", isPrivateAvailable);
   field("isOfflineAvailable", isOfflineAvailable);

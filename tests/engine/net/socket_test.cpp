@@ -100,7 +100,9 @@ TEST_F(SocketTest, DropsWhatIsMalformedRepeatedOrForAnotherNamespace) {
   }
   server.Reply(server.requests()[0], "3");
   server.Reply(server.requests()[0], "4");
-  EXPECT_THAT(Run(1), ElementsAre("lost garbled", "lost binary", "[3]"));
+  // An event that cannot be read reaches its handler with nothing; a reply's request hears that it
+  // is lost.
+  EXPECT_THAT(Run(1), ElementsAre("", "lost garbled", "lost binary", "[3]"));
   EXPECT_EQ(log.errors.size(), 6u);
   EXPECT_FALSE(log.Mentions("secret"));
 }
@@ -355,14 +357,16 @@ TEST_P(SocketBurstTest, ALinkLostBehindWaitingMessagesIsLostAfterThem) {
   EXPECT_THAT(Run(10), IsEmpty());
 }
 
-// The server's link is then ended, as when it sends a frame too large to read.
+// The server's link is then ended, as when it sends a frame too large to read, and what waits goes
+// with it: the request that waits hears at once that its reply will not come.
 TEST_P(SocketBurstTest, AServerThatKeepsMoreWaitingThanTheBoundLosesItsLink) {
   const LogCapture log;
+  socket.Emit("first", "{}", Note("first"), Lost("first"));
+  Run(1);
   for (int serial = 1; serial <= 600; ++serial) peer.Push(serial);
-  EXPECT_THAT(Run(1), ElementsAre("[1]"));
+  EXPECT_THAT(Run(1), ElementsAre("lost first", "lost"));
   EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("more than the app can take")));
-  EXPECT_EQ(Run(499).size(), 499u);
-  EXPECT_THAT(Run(1), ElementsAre("lost"));
+  EXPECT_FALSE(socket.IsConnected());
   EXPECT_FALSE(sockets.HasWaitingMessages());
   Run(40);
   EXPECT_TRUE(socket.IsConnected());

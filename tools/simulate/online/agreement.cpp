@@ -90,8 +90,9 @@ void CheckTrump(const Table& table, const Round& round) {
   RequireSame("the reveal", table.isTrumpShowed, round.isTrumpShowed);
   RequireSame("the seventh-card choice", table.is7thCardTrump, round.is7thCardTrump);
   RequireSame("the multiplier", table.scoreFactor, round.scoreMultiplier);
-  RequireSame("the single hand", table.isSingleHandPlaying ? table.singleHandPlayingPlayer : kNone,
-              round.scoreMultiplier == kSingleHand ? round.multiplierCaller : kNone);
+  RequireSame(
+      "the single hand", table.isSingleHandPlaying ? table.singleHandPlayingPlayer : kNone,
+      round.scoreMultiplier == kSingleHand ? round.multiplierCaller.value_or(kNone) : kNone);
   for (const core::CardPtr& card : table.playerCards[round.biddedPlayerNo]) {
     RequireSame("a face-down mark", card->is7thCard,
                 card->rawValue == round.trump7th && !round.isTrumpShowed);

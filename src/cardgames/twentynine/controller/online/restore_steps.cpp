@@ -409,7 +409,7 @@ void GameControllerOnline::Restoration::ShowContract() {
 // Only the bidder's opponents double, and only the bidder's side redoubles: a caller that could not
 // have made the call gets no mark.
 void GameControllerOnline::Restoration::ShowMultiplierMark() {
-  const int caller = round_.multiplierCaller;
+  const int caller = round_.multiplierCaller.value_or(Values::NONE);
   if (!IsSeat(caller)) return;
   const bool isBiddersSide = AbstractGameData::IsSameTeam(caller, table_.biddedPlayerNo);
   if (table_.scoreFactor == Values::kDoubledFactor && !isBiddersSide) {

@@ -11,7 +11,9 @@ namespace {
 constexpr double kLongestWait = 1'000'000;
 constexpr double kMillisecondsPerSecond = 1000;
 
+// A snapshot whose time could not be read tells of no wait, rather than of one from 1970.
 int SecondsBetween(std::int64_t start, std::int64_t end) {
+  if (start <= 0) return 0;
   const double milliseconds = static_cast<double>(end) - static_cast<double>(start);
   return static_cast<int>(std::clamp(milliseconds / kMillisecondsPerSecond, 0., kLongestWait));
 }

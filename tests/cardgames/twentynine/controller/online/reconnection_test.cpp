@@ -258,9 +258,17 @@ TEST(OnlineReconnection, LeavesTheUserWhatIsLeftOfTheWait) {
   const RoundData usersBid = FirstMoment([](const RoundData& round) {
     return round.state == RoundData::WAITING_PARTICIPANT_BID_POINTS && round.nextBidder == 0;
   });
-  for (const auto& [waited, secondsLeft] : {std::pair{4'400, 6.0}, std::pair{12'999, 0.0}}) {
+  const struct {
+    std::int64_t waited;
+    const char* lastEventTime;  // As the snapshot holds it; none for the server's.
+    double secondsLeft;
+  } kCases[] = {{4'400, nullptr, 6.0}, {12'999, nullptr, 0.0}, {4'400, R"("n/a")", 10.0}};
+  for (const auto& [waited, lastEventTime, secondsLeft] : kCases) {
+    SCOPED_TRACE(waited);
     ScriptedTable online;
-    online.Restore(online.With(usersBid), waited);
+    online.Restore(online.With(usersBid), waited, [&](util::Json& room) {
+      if (lastEventTime) room["lastEventTime"] = util::ParseJson(lastEventTime);
+    });
     const double start = online.app.runtime().clock().gameTime;
     ASSERT_TRUE(online.app.RunUntil([&] { return online.CountOf("takeBidRequest") == 1; }));
     EXPECT_NEAR(online.app.runtime().clock().gameTime - start, secondsLeft, 0.2);
@@ -364,7 +372,7 @@ TEST(OnlineReconnection, FieldsThatTheRulesDoNotReadRestoreTheSameTable) {
       }
       if (!isDoubled) continue;
       const std::string call = moment.scoreMultiplier == 2 ? "Double" : "Redouble";
-      EXPECT_EQ(calls[moment.multiplierCaller - 1], call);
+      EXPECT_EQ(calls[*moment.multiplierCaller - 1], call);
       EXPECT_EQ(std::ranges::count(calls, ""), 2);
     }
   }
