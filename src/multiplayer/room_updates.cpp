@@ -50,6 +50,12 @@ bool NamesItsMove(const Update& update) {
          IsInvalidDistribution(update.code);
 }
 
+// A change of the round's state is told by its snapshot alone: without one, the table would take
+// the state that it already has for the new one.
+bool HoldsItsMove(const Update& update) {
+  return update.code != Update::kGameDataStateChanged || HasSnapshot(update);
+}
+
 }  // namespace
 
 void MultiPlayerClient::Start() { engine::KeepFirst(*this); }
@@ -114,9 +120,10 @@ void MultiPlayerClient::ReplayQueue() {
   }
 }
 
-// True when the update was dispatched. One that this room cannot follow, as it is another room's or
-// names no code, is not counted in the room's numbering: its content would be lost while its serial
-// passed, and the table would go on without a move. The table is asked for again instead.
+// True when the update was dispatched. One that this room cannot follow, as it is another room's,
+// names no code or changes the state without a snapshot, is not counted in the room's numbering:
+// its content would be lost while its serial passed, and the table would go on without a move. The
+// table is asked for again instead.
 bool MultiPlayerClient::Handle(RoomUpdateMessage update) {
   AllowForRestart(update.eventSerial);
   const std::int64_t distance = DistanceOf(update);
@@ -128,7 +135,7 @@ bool MultiPlayerClient::Handle(RoomUpdateMessage update) {
     LogDetail("{}", distance < 0 ? "old event recieved" : "same event serial");
     return false;
   }
-  if (!IsOfThisRoom(update) || !NamesItsMove(update)) {
+  if (!IsOfThisRoom(update) || !NamesItsMove(update) || !HoldsItsMove(update)) {
     util::LogInfo("An update that this room cannot follow: code {}", update.code);
     LoseTrack();
     return false;

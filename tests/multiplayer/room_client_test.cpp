@@ -172,7 +172,8 @@ TEST_F(RoomClientTest, HandsEachCodeToItsListenerCall) {
       {1741, {"reveal 1 17"}},
       {1742, {"invalid 1742 why"}},
       {1746, {"invalid 1746 why"}},
-      {1802, {"state 9 81"}},
+      // A change of state is told by its snapshot, which this one lacks.
+      {1802, {"out of sync"}},
       {1804, {"trick 6 1 p"}},
       {1805, {"auction 1 p"}},
       {1806, {"skip"}},
@@ -230,8 +231,8 @@ TEST_F(RoomClientTest, SurvivesUpdatesThatLackASeatOrARoom) {
   Event(1713);
   EXPECT_EQ(client->Room(), nullptr);
   Event(1802, R"("room":)" + Snapshot(4));
-  EXPECT_THAT(listener.calls,
-              ElementsAre("joined 4 Asha", "left -1 ", "no opponents", "left 1 ", "state 4 81"));
+  EXPECT_THAT(listener.calls, ElementsAre("joined 4 Asha", "left -1 ", "no opponents",
+                                          "out of sync", "left 1 ", "state 4 81"));
 }
 
 TEST_F(RoomClientTest, MovesAreWrittenExactlyAndOnlyTheUsersOwnTakeASerial) {
@@ -513,7 +514,9 @@ TEST_F(RoomClientTest, AnUpdateWhoseMoveCannotBeFollowedAsksForTheTable) {
       {R"("roomId":9,"room":)", true},
       {R"("roomId":4,"code":1732,"room":{})", false},  // A blank snapshot leaves the update's id.
       {R"("roomId":9,"code":1732,"room":{})", true},
-      {R"("roomId":9,"code":1732,"room":{"roomId":-5})", true},  // Blank as well.
+      {R"("roomId":9,"code":1732,"room":{"roomId":-5})", true},   // Blank as well.
+      {R"("roomId":9,"code":1802,"room":{"roomId":-5})", false},  // A state change without it.
+      {R"("roomId":9,"code":1802)", false},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.fields);
