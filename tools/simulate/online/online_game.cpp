@@ -45,6 +45,7 @@ constexpr int kDialects = 30;          // Of the hostile games.
 constexpr int kLostSeatRequests = 20;  // Of the requests for a seat, in a game with faults.
 constexpr int kReturningUsers = 50;    // Of the users of a hostile game.
 constexpr int kSpoiledSignIns = 50;    // Of a returning user's sign-ins.
+constexpr int kSpoiledChips = 50;      // Of those: the value that the user stands to lose.
 
 // A returning user's account holds up to so many chips.
 constexpr std::int64_t kMostReturningChips = 500'000;
@@ -176,7 +177,7 @@ class OnlineGame {
   }
 
   void MeetAtPublicTable() {
-    for (Seat& seat : seats_) seat.guest.OpenTablePicker();
+    for (Seat& seat : seats_) InLobby(seat, [&] { seat.guest.OpenTablePicker(); });
     for (Seat& seat : seats_) {
       bool isFirst = true;
       Sit(seat, [&] {
@@ -201,12 +202,7 @@ class OnlineGame {
     for (int request = 0;; ++request) {
       Require(request < kMostSeatRequests, "the guest got no seat");
       seat.wasCut = false;
-      try {
-        ask();
-      } catch (const driver::DriverError&) {
-        CheckChipsSignedIn(seat);  // A lobby that offers no door may lack the chips for it.
-        throw;
-      }
+      InLobby(seat, ask);
       const auto onFrame = [&] {
         CutIfDue(seat);
         if (!seat.guest.table()) CheckChipsSignedIn(seat);
@@ -226,6 +222,16 @@ class OnlineGame {
       seat.wasCut = true;
     } else if (guest.line.IsCut() && guest.app.IsShown("joinError")) {
       guest.line.Restore();
+    }
+  }
+
+  // Taps through the lobby. One that offers no door may lack the chips for it.
+  void InLobby(Seat& seat, const std::function<void()>& taps) {
+    try {
+      taps();
+    } catch (const driver::DriverError&) {
+      CheckChipsSignedIn(seat);
+      throw;
     }
   }
 
@@ -267,7 +273,8 @@ class OnlineGame {
       seat->chipsSignedIn = reply.at(chips).get<std::int64_t>();
     }
     if (!hasChanges_ || !seat->isReturning || !Chance(kSpoiledSignIns, random_)) return;
-    const std::string path(AnyOf(kAccountValues, random_));
+    const std::string path(Chance(kSpoiledChips, random_) ? kSignInChips
+                                                          : AnyOf(kAccountValues, random_));
     const std::optional<Mutation> mutation =
         ChooseUnreadableMutationAt(message.json, path, random_);
     if (!mutation) return;
