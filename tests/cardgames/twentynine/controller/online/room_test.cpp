@@ -1,6 +1,8 @@
 // Finding a table, leaving it, and what the server may say that makes no sense.
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "cardgames/twentynine/controller/online/online_table.h"
 
 namespace {
@@ -346,6 +348,23 @@ TEST(OnlineRoom, ATrumpChoiceThatTheSecondDealBeliesAsksForTheTable) {
     EXPECT_EQ(online.table().is7thCardTrump, servers.is7thCardTrump);
     EXPECT_EQ(online.table().trumpType, servers.trumpSuit);
   }
+}
+
+// The start of the auction is lost, and nothing follows it while the user's time runs: the table is
+// asked for at once, rather than when the server bids for the user.
+TEST_F(OnlineTest, AnUpdateThatCannotBeReadAsksForTheTableAtOnce) {
+  settings.config.bidWaitTime = 100;
+  harness.onMessage = [](lobby_server::Message& message) {
+    if (message.event != kUpdates || message.json.find(R"("code":1805)") == message.json.npos)
+      return;
+    message.json =
+        std::regex_replace(message.json, std::regex(R"("eventSerial":[0-9]+)"),
+                           R"("eventSerial":"x")", std::regex_constants::format_first_only);
+  };
+  SitAtPublicTable();
+  ASSERT_TRUE(app.RunUntil([&] { return IsIn(GS_CARD_DISTRIBUTING_FIRST); }));
+  ASSERT_TRUE(app.RunUntil([&] { return guest.restoreCount == 1; }, 10));
+  EXPECT_TRUE(RunUntilShown("bidPopup/pass", 2));
 }
 
 TEST_F(OnlineTest, AFourthPassIsOutOfSync) {
