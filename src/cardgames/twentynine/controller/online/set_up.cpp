@@ -31,6 +31,15 @@ bool IsArranged(const Room& room) {
   return room.GameDataState() == RoundData::ALL_PARTICIPANTS_ARRANGED_CARD;
 }
 
+// The round's first deal has begun: a user who comes now sits it out. One who comes before it,
+// while the bets are taken, is dealt in, whatever cards the snapshot already holds.
+bool IsDealt(const RoundData& round) {
+  constexpr int kBeforeTheDeal[] = {RoundData::NONE, RoundData::STARTING_NEW_GAME,
+                                    RoundData::CONTINUE_NEW_ROUND, RoundData::BETTING,
+                                    RoundData::DISTRIBUTING_CARD};
+  return std::ranges::count(kBeforeTheDeal, round.state) == 0;
+}
+
 }  // namespace
 
 void Controller::Start() {
@@ -167,7 +176,7 @@ void Controller::JoinRunningGame() {
   isBetCharged_ = true;
   uiController->OnUserJoinRunningTable(*gameData);
   if (IsArranged(room)) return;
-  satOutDeal_ = DealOf(room);
+  if (IsDealt(room.game.gameData)) satOutDeal_ = DealOf(room);
   ResetRound();
   gameData->SetPot(room.pot);
   soundController->PlaySoundEffect(sound::kBlindBet);

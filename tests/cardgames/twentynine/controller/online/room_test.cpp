@@ -52,7 +52,7 @@ TEST_F(OnlineTest, GivesUpASeatThatTheTableDoesNotHave) {
   EXPECT_EQ(guest.serverTable(), nullptr);
 }
 
-void ChangeOfferedRoom(lobby_server::Harness& harness, void (*change)(Room&)) {
+void ChangeOfferedRoom(lobby_server::Harness& harness, std::function<void(Room&)> change) {
   namespace requests = com::quarnel::multiplayer::requests;
   using Reply = requests::Response<requests::SearchAndJoinGameRequest::Result>;
   harness.OnNext(Kind::Reply, kSearch, [change](lobby_server::Message& message) {
@@ -149,12 +149,13 @@ TEST(OnlineRoom, TheUsersSeatComesBackWithTheNextRound) {
   }
 }
 
-// The user joins a game whose second deal is under way, and hears no update of the server's.
-void SitOutARunningDeal(OnlineTable& online) {
-  ChangeOfferedRoom(online.harness, [](Room& room) {
+// The user joins a running game whose round is in `state`, by default in its second deal, and hears
+// no update of the server's.
+void SitOutARunningDeal(OnlineTable& online, int state = RoundData::DISTRIBUTING_CARD_TWO) {
+  ChangeOfferedRoom(online.harness, [state](Room& room) {
     room.pot = 2000;
     room.game.state = Game::STATE_RUNNING;
-    room.game.gameData.state = RoundData::DISTRIBUTING_CARD_TWO;
+    room.game.gameData.state = state;
     for (Game::GameParticipant& participant : room.game.participants) participant.status = "active";
   });
   online.harness.onMessage = [](lobby_server::Message& message) {
@@ -172,6 +173,20 @@ TEST(OnlineRoom, TheUsersSeatComesBackWhenTheServerDealsAgain) {
   online.Receive({.code = Update::kFirstInvalidDistribution});
   online.app.RunFor(0.5);
   EXPECT_TRUE(online.app.SeesText("The cards are dealt again"));  // The server gave no reason.
+  auto room = std::make_shared<Room>(*online.table().room);
+  room->game.gameData.state = RoundData::DISTRIBUTING_CARD_ONE;
+  online.Receive({.code = Update::kGameDataStateChanged, .room = room});
+  online.app.RunFor(2);
+  ASSERT_EQ(online.table().GetParticipantCardsInSeat(0).size(), 4u);
+  EXPECT_TRUE(online.app.IsShown("seat0"));
+}
+
+// The user comes while the bets are taken, and the snapshot already holds the cards to come: their
+// deal is the user's own.
+TEST(OnlineRoom, TheUsersSeatComesBackWithTheDealOfTheRoundThatTheUserCameBefore) {
+  OnlineTable online;
+  SitOutARunningDeal(online, RoundData::BETTING);
+  ASSERT_FALSE(online.app.IsShown("seat0"));
   auto room = std::make_shared<Room>(*online.table().room);
   room->game.gameData.state = RoundData::DISTRIBUTING_CARD_ONE;
   online.Receive({.code = Update::kGameDataStateChanged, .room = room});
