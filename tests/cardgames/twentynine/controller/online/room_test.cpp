@@ -164,6 +164,16 @@ void SitOutARunningDeal(OnlineTable& online, int state = RoundData::DISTRIBUTING
   online.SitAtPublicTable();
 }
 
+// The server deals the first set of the table's own snapshot: the user is dealt in, and seen.
+void ExpectTheUsersSeatWithTheFirstDeal(OnlineTable& online) {
+  auto room = std::make_shared<Room>(*online.table().room);
+  room->game.gameData.state = RoundData::DISTRIBUTING_CARD_ONE;
+  online.Receive({.code = Update::kGameDataStateChanged, .room = room});
+  online.app.RunFor(2);
+  ASSERT_EQ(online.table().GetParticipantCardsInSeat(0).size(), 4u);
+  EXPECT_TRUE(online.app.IsShown("seat0"));
+}
+
 // A deal that the server cancels begins the round again, and this time the user is dealt in.
 TEST(OnlineRoom, TheUsersSeatComesBackWhenTheServerDealsAgain) {
   OnlineTable online;
@@ -173,12 +183,7 @@ TEST(OnlineRoom, TheUsersSeatComesBackWhenTheServerDealsAgain) {
   online.Receive({.code = Update::kFirstInvalidDistribution});
   online.app.RunFor(0.5);
   EXPECT_TRUE(online.app.SeesText("The cards are dealt again"));  // The server gave no reason.
-  auto room = std::make_shared<Room>(*online.table().room);
-  room->game.gameData.state = RoundData::DISTRIBUTING_CARD_ONE;
-  online.Receive({.code = Update::kGameDataStateChanged, .room = room});
-  online.app.RunFor(2);
-  ASSERT_EQ(online.table().GetParticipantCardsInSeat(0).size(), 4u);
-  EXPECT_TRUE(online.app.IsShown("seat0"));
+  ExpectTheUsersSeatWithTheFirstDeal(online);
 }
 
 // The user comes while the bets are taken, and the snapshot already holds the cards to come: their
@@ -187,12 +192,7 @@ TEST(OnlineRoom, TheUsersSeatComesBackWithTheDealOfTheRoundThatTheUserCameBefore
   OnlineTable online;
   SitOutARunningDeal(online, RoundData::BETTING);
   ASSERT_FALSE(online.app.IsShown("seat0"));
-  auto room = std::make_shared<Room>(*online.table().room);
-  room->game.gameData.state = RoundData::DISTRIBUTING_CARD_ONE;
-  online.Receive({.code = Update::kGameDataStateChanged, .room = room});
-  online.app.RunFor(2);
-  ASSERT_EQ(online.table().GetParticipantCardsInSeat(0).size(), 4u);
-  EXPECT_TRUE(online.app.IsShown("seat0"));
+  ExpectTheUsersSeatWithTheFirstDeal(online);
 }
 
 // The server dealt the round again while the link was down, and asks the user to bid: the
